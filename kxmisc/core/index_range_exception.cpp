@@ -1,0 +1,3 @@
+#include <kxmisc/core/index_range_exception.h>
+
+template class misc::kxIdxRangeException<std::size_t>;
