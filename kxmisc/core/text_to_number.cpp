@@ -1,0 +1,156 @@
+#include <kxmisc/core/text_to_number.h>
+
+#include <kxmisc/core/coded_exception.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cwchar>
+#include <cwctype>
+#include <limits>
+
+// Integers are read here and not by `swscanf`, which wraps or saturates without saying so.
+
+namespace misc {
+namespace {
+
+[[noreturn]] void throw_no_value() {
+    throw kxmiscException(kxmiscException::StringToValueFailed);
+}
+
+/// The value of a hexadecimal digit; 16 for any other character.
+unsigned digit_value(wchar_t character) {
+    if (character >= L'0' && character <= L'9') {
+        return static_cast<unsigned>(character - L'0');
+    }
+    const int lower = character | 0x20;
+    return lower >= L'a' && lower <= L'f' ? static_cast<unsigned>(lower - L'a' + 10) : 16;
+}
+
+struct ScannedInteger {
+    bool negative;
+    std::uint64_t magnitude;
+};
+
+/// Throws unless the text begins with an integer whose magnitude `Integer` can hold.
+template <class Integer>
+ScannedInteger scan_integer(const kxstring& text, unsigned base) {
+    const wchar_t* next = text.c_str();
+    while (std::iswspace(static_cast<std::wint_t>(*next)) != 0) {
+        ++next;
+    }
+    const bool negative = *next == L'-';
+    if (negative || *next == L'+') {
+        ++next;
+    }
+    if (base == 16 && next[0] == L'0' && (next[1] == L'x' || next[1] == L'X') &&
+        digit_value(next[2]) < base) {
+        next += 2;
+    }
+    if (digit_value(*next) >= base) {
+        throw_no_value();
+    }
+
+    std::uint64_t limit = std::numeric_limits<Integer>::max();
+    if (std::is_signed_v<Integer> && negative) {
+        ++limit;
+    }
+    std::uint64_t magnitude = 0;
+    for (unsigned digit = 0; (digit = digit_value(*next)) < base; ++next) {
+        if (magnitude > (limit - digit) / base) {
+            throw_no_value();
+        }
+        magnitude = magnitude * base + digit;
+    }
+    return {negative, magnitude};
+}
+
+template <class Integer>
+Integer read_integer(const kxstring& text, unsigned base = 10) {
+    const auto [negative, magnitude] = scan_integer<Integer>(text, base);
+    return static_cast<Integer>(negative ? 0 - magnitude : magnitude);
+}
+
+/// Reads a number in the range of `Wide`, which must then be in the range of `Short` as well.
+template <class Short, class Wide>
+Short read_short(const kxstring& text) {
+    const auto [negative, magnitude] = scan_integer<Wide>(text, 10);
+    const auto value = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+    if (value < std::numeric_limits<Short>::min() || value > std::numeric_limits<Short>::max()) {
+        throw kxmiscException(kxmiscException::ValueOutOfRange);
+    }
+    return static_cast<Short>(value);
+}
+
+template <class Real>
+Real read_real(const kxstring& text, Real (*convert)(const wchar_t*, wchar_t**)) {
+    wchar_t* end = nullptr;
+    const Real value = convert(text.c_str(), &end);
+    // Not every runtime sets errno on overflow, but digits never spell infinity.
+    const bool overflowed =
+        std::isinf(value) && std::any_of(text.c_str(), static_cast<const wchar_t*>(end),
+                                         [](wchar_t each) { return digit_value(each) < 10; });
+    if (end == text.c_str() || overflowed) {
+        throw_no_value();
+    }
+    return value;
+}
+
+}  // namespace
+
+void from_string(const kxstring& text, int* value) {
+    *value = read_integer<std::int32_t>(text);
+}
+
+void from_string(const kxstring& text, long* value) {
+    *value = read_integer<std::int32_t>(text);
+}
+
+void from_string(const kxstring& text, long long* value) {
+    *value = read_integer<std::int64_t>(text);
+}
+
+void from_string(const kxstring& text, unsigned int* value) {
+    *value = read_integer<std::uint32_t>(text);
+}
+
+void from_string(const kxstring& text, unsigned long* value) {
+    *value = read_integer<std::uint32_t>(text);
+}
+
+void from_string(const kxstring& text, unsigned long long* value) {
+    *value = read_integer<std::uint64_t>(text);
+}
+
+void from_string(const kxstring& text, short* value) {
+    *value = read_short<short, std::int32_t>(text);
+}
+
+void from_string(const kxstring& text, unsigned short* value) {
+    *value = read_short<unsigned short, std::uint32_t>(text);
+}
+
+void from_string(const kxstring& text, float* value) {
+    *value = read_real<float>(text, std::wcstof);
+}
+
+void from_string(const kxstring& text, double* value) {
+    *value = read_real<double>(text, std::wcstod);
+}
+
+void from_string(const kxstring& text, char* value) {
+    const auto character = static_cast<std::wint_t>(*text.c_str());
+    const int byte = std::wctob(character);
+    // Windows answers a look-alike for some characters; only the way back shows it.
+    if (character == 0 || byte == EOF || std::btowc(byte & 0xFF) != character) {
+        throw_no_value();
+    }
+    *value = static_cast<char>(byte);
+}
+
+void from_hex_string(const kxstring& text, unsigned int* value) {
+    *value = read_integer<std::uint32_t>(text, 16);
+}
+
+}  // namespace misc

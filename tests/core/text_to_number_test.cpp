@@ -1,0 +1,91 @@
+#include <kxmisc/core/text_to_number.h>
+
+#include "support/checks.h"
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+template <class T>
+using Reader = void (*)(const kxstring&, T*);
+
+template <class T>
+void expect_values(std::initializer_list<std::pair<const wchar_t*, T>> cases,
+                   Reader<T> read = misc::from_string) {
+    for (const auto& [text, expected] : cases) {
+        T value = 99;
+        EXPECT_NO_THROW(read(text, &value)) << text;
+        EXPECT_EQ(value, expected) << text;
+    }
+}
+
+template <class T>
+void expect_error(int code, std::initializer_list<const wchar_t*> texts,
+                  Reader<T> read = misc::from_string) {
+    for (const wchar_t* text : texts) {
+        T value = 99;
+        EXPECT_EQ(test::code_of([&] { read(text, &value); }), code) << text;
+        EXPECT_EQ(value, 99) << text;
+    }
+}
+
+TEST(TextToNumber, ReadsAnIntegerFromTheStartOfTheText) {
+    expect_values<int>(
+        {{L" \t\n42abc", 42}, {L"+007", 7}, {L"-2147483648", INT_MIN}, {L"0x1A", 0}});
+    expect_values<long>({{L"2147483647", INT_MAX}});
+    expect_values<long long>({{L"-9223372036854775808", LLONG_MIN}});
+    expect_values<unsigned long long>({{L"18446744073709551615", ULLONG_MAX}});
+    expect_error<int>(2579, {L"", L"   ", L"abc", L"-", L"- 1", L"+-1"});
+}
+
+TEST(TextToNumber, AMinusNegatesAnUnsignedNumber) {
+    expect_values<unsigned>({{L"-1", UINT_MAX}});
+    expect_values<unsigned long>({{L"-1", 4294967295UL}});
+    expect_values<unsigned long long>({{L"-1", ULLONG_MAX}});
+}
+
+TEST(TextToNumber, NeverWrapsOrSaturates) {
+    expect_error<int>(2579, {L"2147483648", L"-2147483649", L"18446744073709551617"});
+    expect_error<long>(2579, {L"2147483648"});
+    expect_error<unsigned>(2579, {L"4294967296", L"-4294967296"});
+    expect_error<unsigned long>(2579, {L"4294967296"});
+    expect_error<long long>(2579, {L"9223372036854775808"});
+    expect_error<unsigned long long>(2579, {L"18446744073709551616"});
+    expect_error<unsigned short>(2579, {L"4294967297"});
+    expect_error<float>(2579, {L"1e39"});
+    expect_error<double>(2579, {L"-1e309"});
+}
+
+TEST(TextToNumber, SixteenBitTargetsHaveAnErrorOfTheirOwn) {
+    expect_values<short>({{L"32767", SHRT_MAX}, {L"-32768", SHRT_MIN}});
+    expect_values<unsigned short>({{L"65535", USHRT_MAX}, {L"-0", 0}});
+    expect_error<short>(8006, {L"32768", L"-32769"});
+    expect_error<unsigned short>(8006, {L"65536", L"-1", L"-4294967295"});
+    expect_error<short>(2579, {L"x1"});
+}
+
+TEST(TextToNumber, ReadsDecimalAndExponentForms) {
+    expect_values<float>({{L"3.5", 3.5F}});
+    expect_values<double>({{L" 1e3", 1000.0},
+                           {L".5", 0.5},
+                           {L"1,5", 1.0},
+                           {L"0.1€", 0.1},
+                           {L"1e-999", 0.0},
+                           {L"-inf 1", -HUGE_VAL}});
+    expect_error<double>(2579, {L"", L" ", L".", L"e3"});
+}
+
+TEST(TextToNumber, ACharIsTheFirstCharacterIfItFitsAByte) {
+    expect_values<char>({{L"AB", 'A'}, {L" x", ' '}});
+    expect_error<char>(2579, {L"", L"中", L"\u0100"});
+}
+
+TEST(TextToNumber, ReadsHexadecimal) {
+    expect_values<unsigned>(
+        {{L"fF", 255}, {L"0X1A", 26}, {L"1d", 29}, {L"0xg", 0}, {L"-1", UINT_MAX}},
+        misc::from_hex_string);
+    expect_error<unsigned>(2579, {L"", L"g", L"100000000"}, misc::from_hex_string);
+}
+
+}  // namespace
