@@ -1,0 +1,30 @@
+// Telling which file a path leads to, whatever its spelling. A link is a symbolic link or, on
+// Windows, any reparse point, such as a junction.
+
+#pragma once
+
+#include <kxmisc/core/kxstring.h>
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+namespace misc::platform {
+
+/// A volume, and a file's number on it.
+using FileId = std::pair<std::uint64_t, std::uint64_t>;
+
+/// The identity of the file or folder that `path` leads to.
+std::optional<FileId> file_id(const kxstring& path);
+
+/// Whether the last name of `path` is a link. No separator may follow that name.
+bool is_link(const kxstring& path);
+
+/// The absolute path, free of links, of what `path` leads to. Only a root ends in '\'.
+/// Every name that a listing reports can be joined to it, also one that ends in a dot or a blank.
+std::optional<kxstring> real_path(const kxstring& path);
+
+/// `path` without what may follow its last name and leaves its meaning alone: "a\b\.\" is "a\b".
+kxstring without_closing_separators(const kxstring& path);
+
+}  // namespace misc::platform

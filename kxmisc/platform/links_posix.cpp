@@ -1,0 +1,47 @@
+#include <kxmisc/platform/links.h>
+
+#include <kxmisc/platform/native_path.h>
+
+#include <sys/stat.h>
+
+#include <array>
+#include <climits>
+#include <cstdlib>
+
+namespace misc::platform {
+
+std::optional<FileId> file_id(const kxstring& path) {
+    const auto native = to_native(path);
+    struct stat status {};
+    if (!native || ::stat(native->c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return FileId(status.st_dev, status.st_ino);
+}
+
+bool is_link(const kxstring& path) {
+    const auto native = to_native(path);
+    struct stat status {};
+    return native && ::lstat(native->c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+std::optional<kxstring> real_path(const kxstring& path) {
+    const auto native = to_native(path);
+    std::array<char, PATH_MAX> resolved{};
+    if (!native || ::realpath(native->c_str(), resolved.data()) == nullptr) {
+        return std::nullopt;
+    }
+    return from_native(resolved.data());
+}
+
+kxstring without_closing_separators(const kxstring& path) {
+    const auto isSeparator = [&](std::size_t at) { return path[at] == L'\\' || path[at] == L'/'; };
+    std::size_t length = path.size();
+    while (length > 1 &&
+           (isSeparator(length - 1) || (path[length - 1] == L'.' && isSeparator(length - 2)))) {
+        --length;
+    }
+    return path.substr(0, length);
+}
+
+}  // namespace misc::platform

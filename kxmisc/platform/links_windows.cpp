@@ -1,0 +1,71 @@
+#include <kxmisc/platform/links.h>
+
+#include <kxmisc/platform/handle_windows.h>
+
+namespace misc::platform {
+namespace {
+
+/// Windows takes a path with this prefix as it stands.
+constexpr std::wstring_view kVerbatimPrefix = LR"(\\?\)";
+
+/// Opens a file or folder only to ask about it.
+Handle open_to_ask(const kxstring& path) {
+    return {path, 0, kShareEverything, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS};
+}
+
+/// The absolute path as Windows reads it before it looks at the disk: "." and ".." are gone.
+std::optional<kxstring> full_path(const kxstring& path) {
+    if (!to_native(path)) {
+        return std::nullopt;
+    }
+    if (path.rfind(kVerbatimPrefix, 0) == 0) {
+        return path;
+    }
+    return fetch_text([&](wchar_t* buffer, DWORD size) {
+        return GetFullPathNameW(path.c_str(), size, buffer, nullptr);
+    });
+}
+
+bool is_drive_root(const kxstring& path) {
+    return path.size() >= 2 && path.compare(path.size() - 2, 2, L":\\") == 0;
+}
+
+}  // namespace
+
+std::optional<FileId> file_id(const kxstring& path) {
+    const auto information = open_to_ask(path).GetInformation();
+    if (!information) {
+        return std::nullopt;
+    }
+    return FileId(information->dwVolumeSerialNumber,
+                  std::uint64_t{information->nFileIndexHigh} << 32 | information->nFileIndexLow);
+}
+
+bool is_link(const kxstring& path) {
+    const auto native = to_native(path);
+    const DWORD attributes = native ? GetFileAttributesW(native->c_str()) : INVALID_FILE_ATTRIBUTES;
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+std::optional<kxstring> real_path(const kxstring& path) {
+    const Handle handle = open_to_ask(path);
+    if (!handle) {
+        return std::nullopt;
+    }
+    // The final path has the verbatim prefix. Some volumes cannot give one.
+    auto resolved = fetch_text([&](wchar_t* buffer, DWORD size) {
+        return GetFinalPathNameByHandleW(handle.Get(), buffer, size, 0);
+    });
+    return resolved ? resolved : full_path(without_closing_separators(path));
+}
+
+kxstring without_closing_separators(const kxstring& path) {
+    kxstring full = full_path(path).value_or(path);
+    while (full.size() > 1 && full.back() == L'\\' && !is_drive_root(full)) {
+        full.pop_back();
+    }
+    return full;
+}
+
+}  // namespace misc::platform
