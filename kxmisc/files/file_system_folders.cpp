@@ -76,7 +76,7 @@ bool delete_tree(const kxstring& root) {
         });
     std::sort(files.begin(), files.end());
     std::sort(folders.begin(), folders.end());
-    return std::all_of(files.begin(), files.end(), platform::delete_file) &&
+    return std::all_of(files.begin(), files.end(), platform::delete_listed_file) &&
            std::all_of(folders.rbegin(), folders.rend(), [](const auto& folder) {
                const auto& [path, isLink] = folder;
                return isLink ? platform::remove_link(path) : platform::remove_folder(path);

@@ -13,6 +13,10 @@ bool copy_file(const kxstring& source, const kxstring& target, bool failIfExists
 /// Refuses a read-only file and a folder.
 bool delete_file(const kxstring& path);
 
+/// `delete_file` for a name that was listed below a `real_path`, without entering any link.
+/// Never deletes what a link leads to.
+bool delete_listed_file(const kxstring& path);
+
 /// Never replaces an existing name. A file may go to another volume.
 bool rename_file(const kxstring& oldPath, const kxstring& newPath);
 

@@ -117,6 +117,10 @@ bool delete_file(const kxstring& path) {
     return is_read_only(status.st_mode) ? fail(EACCES) : ::unlink(native->c_str()) == 0;
 }
 
+bool delete_listed_file(const kxstring& path) {
+    return delete_file(path);
+}
+
 bool rename_file(const kxstring& oldPath, const kxstring& newPath) {
     const auto from = to_native(oldPath);
     const auto to = to_native(newPath);

@@ -1,6 +1,7 @@
 #include <kxmisc/platform/file_actions.h>
 
 #include <kxmisc/platform/handle_windows.h>
+#include <kxmisc/platform/links.h>
 
 #include <cstdio>
 
@@ -15,6 +16,14 @@ bool copy_file(const kxstring& source, const kxstring& target, bool failIfExists
 bool delete_file(const kxstring& path) {
     const auto native = to_native(path);
     return native && DeleteFileW(native->c_str()) == TRUE;
+}
+
+// Wine shows a Linux link to a file as that file, and would delete the file. Only the real path
+// gives such a link away.
+bool delete_listed_file(const kxstring& path) {
+    const bool underWine =
+        GetProcAddress(GetModuleHandleW(L"ntdll"), "wine_get_version") != nullptr;
+    return (!underWine || real_path(path) == path) && delete_file(path);
 }
 
 bool rename_file(const kxstring& oldPath, const kxstring& newPath) {

@@ -26,6 +26,14 @@ std::optional<kxstring> full_path(const kxstring& path) {
     });
 }
 
+kxstring verbatim(const kxstring& full) {
+    if (full.rfind(kVerbatimPrefix, 0) == 0) {
+        return full;
+    }
+    const bool isOnNetwork = full.rfind(LR"(\\)", 0) == 0;
+    return std::wstring(kVerbatimPrefix) + (isOnNetwork ? L"UNC" + full.substr(1) : full);
+}
+
 bool is_drive_root(const kxstring& path) {
     return path.size() >= 2 && path.compare(path.size() - 2, 2, L":\\") == 0;
 }
@@ -53,11 +61,14 @@ std::optional<kxstring> real_path(const kxstring& path) {
     if (!handle) {
         return std::nullopt;
     }
-    // The final path has the verbatim prefix. Some volumes cannot give one.
+    // Some volumes have no final paths, and Wine's lose the dot that ends a name.
     auto resolved = fetch_text([&](wchar_t* buffer, DWORD size) {
         return GetFinalPathNameByHandleW(handle.Get(), buffer, size, 0);
     });
-    return resolved ? resolved : full_path(without_closing_separators(path));
+    if (resolved && file_id(*resolved) == file_id(path)) {
+        return resolved;
+    }
+    return verbatim(without_closing_separators(path));
 }
 
 kxstring without_closing_separators(const kxstring& path) {

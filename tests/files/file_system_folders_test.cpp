@@ -13,6 +13,11 @@ using CreateFolder = test::ScratchFolder;
 using DeleteFolder = test::ScratchFolder;
 using CopyFolder = test::ScratchFolder;
 
+/// Only in this spelling does Windows leave the dot at the end of a name alone.
+kxstring verbatim(const kxstring& path) {
+    return (test::kOnWindows ? LR"(\\?\)" : L"") + path;
+}
+
 TEST_F(CreateFolder, MakesMissingLevelsAndLowerCasesOnlyThose) {
     make_folder(L"Old");
     EXPECT_TRUE(Fs::CreateFolder(root + L"Old/New\\Deep", true));
@@ -53,6 +58,14 @@ TEST_F(DeleteFolder, DeletesTheWholeTreeUnderAnySpelling) {
     }
 }
 
+TEST_F(DeleteFolder, TellsANameThatEndsInADotFromTheOneWithout) {
+    const kxstring dotted = verbatim(root) + L"tree.";
+    write(L"tree/kept");
+    ASSERT_TRUE(Fs::CreateFolder(dotted, false));
+    EXPECT_TRUE(Fs::DeleteFolder(dotted));
+    EXPECT_THAT(tree(), ElementsAre("tree/", "tree/kept="));
+}
+
 TEST_F(DeleteFolder, StopsAtAReadOnlyFile) {
     for (const wchar_t* path : {L"tree/a/1", L"tree/b", L"tree/c/2"}) {
         write(path);
@@ -62,24 +75,26 @@ TEST_F(DeleteFolder, StopsAtAReadOnlyFile) {
     EXPECT_THAT(tree(L"tree"), ElementsAre("a/", "b=", "c/", "c/2="));
 }
 
-TEST_F(DeleteFolder, NeverFollowsALinkToAFolder) {
+TEST_F(DeleteFolder, NeverFollowsALink) {
     write(L"outside/precious", "kept");
     make_folder(L"outside/empty");
     make_folder(L"tree");
+    make_folder(L"files");
+    make_link("../outside/precious", L"files/link");
     make_link("../outside", L"tree/a");
     make_link("../outside/empty", L"tree/b");
     for (const wchar_t* link : {L"plain", L"closed", L"dotted"}) {
         make_link("outside", link);
     }
     // Wine cannot remove a link, so there the answer is false. What is outside stays either way.
-    for (const wchar_t* path : {L"tree", L"plain", L"closed\\", L"dotted/./"}) {
+    for (const wchar_t* path : {L"tree", L"files", L"plain", L"closed\\", L"dotted/./"}) {
         EXPECT_EQ(Fs::DeleteFolder(path), !test::kOnWindows) << path;
     }
     EXPECT_THAT(tree(L"outside"), ElementsAre("empty/", "precious=kept"));
 }
 
 TEST_F(DeleteFolder, RemovesLinksThemselves) {
-    SKIP_ON_WINDOWS("Wine cannot remove a link, and takes a link to a file for the file");
+    SKIP_ON_WINDOWS("Wine cannot remove a link");
     write(L"precious", "kept");
     make_read_only(L"precious");
     make_folder(L"tree");
@@ -105,13 +120,12 @@ TEST_F(CopyFolder, EveryEntryArrivesUnderItsOwnName) {
 }
 
 TEST_F(CopyFolder, KeepsANameThatEndsInADot) {
-    const kxstring verbatim = (test::kOnWindows ? L"\\\\?\\" : L"") + root;
     write(L"source/name", "plain");
     write(L"dotted", "dotted");
-    ASSERT_TRUE(Fs::CopyFile(L"dotted", verbatim + L"source\\name.", true));
+    ASSERT_TRUE(Fs::CopyFile(L"dotted", verbatim(root) + L"source\\name.", true));
     EXPECT_TRUE(Fs::CopyFolder(L"source", L"copy", true));
     EXPECT_EQ(read(L"copy/name"), "plain");
-    EXPECT_EQ(read(verbatim + L"copy\\name."), "dotted");
+    EXPECT_EQ(read(verbatim(root) + L"copy\\name."), "dotted");
     EXPECT_TRUE(Fs::DeleteFolder(L"copy"));
 }
 
