@@ -137,7 +137,10 @@ auto w_basic_filebuf<wchar_t>::pbackfail(int_type character) -> int_type {
 
 auto w_basic_filebuf<wchar_t>::overflow(int_type character) -> int_type {
     if (character == traits_type::eof()) {
-        return file && file->Flush() ? traits_type::not_eof(character) : character;
+        // Where this may also be the unit U+FFFF, success would mean that it was lost unnoticed.
+        constexpr bool kMeansOnlyFlush = traits_type::eof() != 0xFFFF;
+        return file && file->Flush() && kMeansOnlyFlush ? traits_type::not_eof(character)
+                                                        : character;
     }
     const bool written = PrepareToWrite() && file->Write(traits_type::to_char_type(character));
     return written ? character : traits_type::eof();

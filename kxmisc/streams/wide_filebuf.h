@@ -7,7 +7,7 @@
 //
 // `open`, `is_open` and `close` are not virtual in `std::wfilebuf`: call them on this class.
 // Where `wchar_t` has 16 bits the standard streams take U+FFFF for the end of the file, so only
-// `read`, `write` and `<<` carry that unit.
+// `read`, `write` and `<<` of a string carry that unit. Writing it alone sets badbit.
 
 #pragma once
 

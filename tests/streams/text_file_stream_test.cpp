@@ -103,6 +103,11 @@ TEST_F(TextFileStream, ACharacterThatTheEncodingLacksSetsBadbit) {
     EXPECT_EQ(read(file), "a");
 }
 
+TEST_F(TextFileStream, TheUnitFfffAloneIsNeverLostUnnoticed) {
+    const bool written = kxOFStream(file, ios::out, Utf16LEEncoding).put(L'\xFFFF').good();
+    EXPECT_EQ(read(file), bytes(written ? "FF FE FF FF" : "FF FE"));
+}
+
 TEST_F(TextFileStream, AFailedOpenOrCloseShowsInTheState) {
     EXPECT_EQ(kxOFStream(L"no/file", ios::out, SingleByteEncoding).rdstate(), ios::failbit);
     EXPECT_EQ(kxOFStream(L"no/file", ios::out, Utf16LEEncoding).rdstate(),
