@@ -237,13 +237,10 @@ int kxFileFinder::AddEntry(const kxstring& name, std::uint32_t attributes) {
 
 void kxFileFinder::CollectSubFolders(const kxstring& name) {
     const kxstring root = detail::as_folder(folder);
-    detail::walk_tree(
-        detail::as_folder(folder + name),
-        [&](const kxstring& path, bool isLink) {
-            folders.push_back(path);
-            return detail::may_enter(path, isLink, root);
-        },
-        [](const kxstring&, const Entries&) {});
+    detail::walk_tree(detail::as_folder(folder + name), [&](const kxstring& path, bool isLink) {
+        folders.push_back(path);
+        return detail::may_enter(path, isLink, root);
+    });
 }
 
 Paths& kxFileFinder::GetFiles() {

@@ -37,6 +37,7 @@ public:
 
     /// An empty folder is the current one, and the paths found are then relative. A mask has no
     /// folder part; '*' and '?' are wild, case is ignored, and "*.*" also matches "README".
+    /// A mask without wildcards is looked up as a path, so on Linux its case counts.
     kxFileFinder();
     explicit kxFileFinder(const kxstring& folder);
     kxFileFinder(const kxstring& folder, const kxstring& mask);

@@ -87,7 +87,8 @@ public:
     // Single files. None of these throws. A read-only file is never overwritten or deleted.
 
     /// Copies the contents, the permissions and the modification time.
-    /// A file is never copied onto itself, under any spelling or link.
+    /// A file is never copied onto itself, under any spelling or link, and never from or onto a
+    /// file that a text stream is writing.
     static bool CopyFile(const kxstring& source, const kxstring& target, bool failIfExists);
 
     /// `CopyFile`, and when that succeeds, `DeleteFile` of the source. When only the second step
@@ -128,15 +129,18 @@ public:
 
     /// Makes `target` a copy of the tree of `source`. An existing target makes the copy fail or,
     /// without `failIfExists`, is first deleted with all that it holds, as by `DeleteFolder`.
-    /// On Windows the folders of the copy get lower-case names. Links in the source are copied as
-    /// what they lead to, and a target inside the source is left out of the copy.
+    /// On Windows the folders of the copy get lower-case names. A target inside the source is left
+    /// out of the copy. Links are copied as what they lead to, except that a link to a folder which
+    /// the copy is inside already becomes an empty folder.
     ///
-    /// Nothing is changed, and the answer is false, when any folder of the source cannot be listed,
-    /// or when the source or a link in it leads into the target.
+    /// Nothing is changed, and the answer is false, when a folder of the source cannot be listed,
+    /// when the source lies in the target, and when a link in it ends in the target or nowhere.
     static bool CopyFolder(const kxstring& source, const kxstring& target, bool failIfExists);
 
     /// Deletes the folder with all that it holds: the files first, in the order of their paths.
     /// A link or junction is removed itself and never followed, also when `path` names one.
+    /// A path that the system would take for another folder is refused: on Windows one with a name
+    /// that ends in a dot or a blank, unless it starts with \\?\; on Linux one like "link\..".
     static bool DeleteFolder(const kxstring& path);
 
     // Unique names: folder, prefix, time, process, thread and extension; see docs/formats.md.

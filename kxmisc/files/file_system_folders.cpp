@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace misc {
@@ -45,7 +46,11 @@ bool ensure_folder(const kxstring& path) {
 }
 
 /// The real path of the entry that `path` names: for a link, of the link itself.
+/// Nothing when there is any doubt, since the entry is about to be deleted.
 std::optional<kxstring> entry_path(const kxstring& path) {
+    if (!platform::means_what_it_says(path)) {
+        return std::nullopt;
+    }
     const kxstring entry = platform::without_closing_separators(path);
     if (!platform::is_link(entry)) {
         return platform::real_path(entry);
@@ -87,7 +92,25 @@ bool delete_tree(const kxstring& root) {
 struct OldTarget {
     kxstring entry;       ///< What will be deleted: the folder, or a link to it.
     platform::FileId id;  ///< The folder.
+
+    /// The folders that go with it. A mount or a share can show one elsewhere, with no link to
+    /// tell.
+    std::set<std::optional<platform::FileId>> doomed;
 };
+
+std::set<std::optional<platform::FileId>> folders_deleted_with(const kxstring& root) {
+    if (platform::is_link(root)) {
+        return {};
+    }
+    std::set ids = {platform::file_id(root)};
+    detail::walk_tree(as_folder(root), [&](const kxstring& path, bool isLink) {
+        if (!isLink) {
+            ids.insert(platform::file_id(path));
+        }
+        return !isLink;
+    });
+    return ids;
+}
 
 /// Nothing when the target cannot be examined, or when the way to `source` runs within it.
 std::optional<OldTarget> find_replaceable(const kxstring& target, const kxstring& source) {
@@ -100,7 +123,9 @@ std::optional<OldTarget> find_replaceable(const kxstring& target, const kxstring
     if (!entry || !id || detail::passes_through(way, start == 0 ? way.size() : start, *id)) {
         return std::nullopt;
     }
-    return OldTarget{*entry, *id};
+    OldTarget old{*entry, *id, folders_deleted_with(*entry)};
+    return old.doomed.count(platform::file_id(source)) == 0 ? std::optional(std::move(old))
+                                                            : std::nullopt;
 }
 
 /// What there is to copy, relative to the source and sorted by path.
@@ -109,19 +134,25 @@ struct CopyPlan {
     std::vector<kxstring> files;
 };
 
-/// Nothing when a folder cannot be listed, or when a link would lose what it leads to with `old`.
+/// Nothing when a folder cannot be listed, or when something to copy is missing or goes with `old`.
 std::optional<CopyPlan> plan_copy(const kxstring& source, const std::optional<OldTarget>& old) {
     CopyPlan plan;
-    bool needsOldTarget = false;
+    bool possible = true;
     const auto add = [&](std::vector<kxstring>& list, const kxstring& path, bool isLink) {
         list.push_back(path.substr(source.size()));
-        needsOldTarget = needsOldTarget || (isLink && old && detail::lies_within(path, old->id));
+        if (isLink && (!platform::file_id(path) || (old && detail::lies_within(path, old->id)))) {
+            possible = false;
+        }
     };
     const bool listedAll = detail::walk_tree(
         source,
         [&](const kxstring& path, bool isLink) {
-            if (old && platform::file_id(path) == old->id && entry_path(path) == old->entry) {
-                return false;
+            if (old) {
+                const auto id = platform::file_id(path);
+                if (id == old->id && entry_path(path) == old->entry) {
+                    return false;  // The target is not copied into itself.
+                }
+                possible = possible && old->doomed.count(id) == 0;
             }
             add(plan.folders, path, isLink);
             return detail::may_enter(path, isLink, source);
@@ -131,7 +162,7 @@ std::optional<CopyPlan> plan_copy(const kxstring& source, const std::optional<Ol
                 add(plan.files, folder + entry.name, entry.isLink);
             }
         });
-    if (!listedAll || needsOldTarget) {
+    if (!listedAll || !possible) {
         return std::nullopt;
     }
     std::sort(plan.folders.begin(), plan.folders.end());

@@ -20,10 +20,12 @@ bool walk_tree(const kxstring& root, const OnFolder& onFolder, const OnFiles& on
                 waiting.push_back({folder + entry->name, entry->isLink});
             }
         }
-        entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                     [](const auto& entry) { return entry.isFolder; }),
-                      entries.end());
-        onFiles(folder, entries);
+        if (onFiles) {
+            entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                         [](const auto& entry) { return entry.isFolder; }),
+                          entries.end());
+            onFiles(folder, entries);
+        }
     };
 
     enter(root);

@@ -20,7 +20,7 @@ using OnFiles =
 
 /// Walks the tree of the folder text `root`: a folder's files first, then each of its sub-folders
 /// with all that is below it. Each folder is listed once. Answers false when one could not be.
-bool walk_tree(const kxstring& root, const OnFolder& onFolder, const OnFiles& onFiles);
+bool walk_tree(const kxstring& root, const OnFolder& onFolder, const OnFiles& onFiles = {});
 
 /// Whether the name is "." or "..".
 bool is_dots(const kxstring& name);

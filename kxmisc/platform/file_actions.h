@@ -6,8 +6,8 @@
 
 namespace misc::platform {
 
-/// Copies a regular file with its permissions and its modification time. Refuses a target that is
-/// read-only or is the source itself.
+/// Copies a regular file with its permissions and its modification time. Refuses a source that
+/// another opener keeps to itself, and a target that is held, is read-only or is the source itself.
 bool copy_file(const kxstring& source, const kxstring& target, bool failIfExists);
 
 /// Refuses a read-only file and a folder.

@@ -55,7 +55,8 @@ bool copy_over(const Descriptor& source, const struct stat& original, const Nati
     if (is_read_only(old.st_mode)) {
         return fail(EACCES);
     }
-    return ::ftruncate(target.Get(), 0) == 0 && fill_copy(source, original, target);
+    return target.Lock(true) && ::ftruncate(target.Get(), 0) == 0 &&
+           fill_copy(source, original, target);
 }
 
 bool copy(const NativePath& from, const NativePath& to, bool failIfExists) {
@@ -66,6 +67,9 @@ bool copy(const NativePath& from, const NativePath& to, bool failIfExists) {
     }
     if (!S_ISREG(original.st_mode)) {
         return fail(EINVAL);
+    }
+    if (!source.Lock(false)) {  // Its writer may have more to come, which a move would lose.
+        return false;
     }
     Descriptor target(to, O_WRONLY | O_CREAT | O_EXCL, original.st_mode & kPermissionBits);
     if (!target) {

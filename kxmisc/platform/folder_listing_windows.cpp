@@ -13,6 +13,14 @@ struct CloseSearch {
     void operator()(HANDLE search) const { FindClose(search); }
 };
 
+/// Other reparse points, such as the folders of a cloud drive, hold contents of their own.
+/// Wine gives its links no tag.
+bool is_link(const WIN32_FIND_DATAW& found) {
+    const DWORD tag = found.dwReserved0;
+    return (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
+           (tag == 0 || IsReparseTagNameSurrogate(tag) != 0);
+}
+
 }  // namespace
 
 FolderListing list_folder(const kxstring& pattern) {
@@ -27,7 +35,7 @@ FolderListing list_folder(const kxstring& pattern) {
     do {
         listing.entries.push_back({found.cFileName,
                                    (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
-                                   (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0});
+                                   is_link(found)});
     } while (FindNextFileW(search.get(), &found) != FALSE);
     listing.isComplete = GetLastError() == ERROR_NO_MORE_FILES;
     return listing;

@@ -1,5 +1,5 @@
 // Telling which file a path leads to, whatever its spelling. A link is a symbolic link or, on
-// Windows, any reparse point, such as a junction.
+// Windows, a junction.
 
 #pragma once
 
@@ -23,6 +23,10 @@ bool is_link(const kxstring& path);
 /// The absolute path, free of links, of what `path` leads to. Only a root ends in '\'.
 /// Every name that a listing reports can be joined to it, also one that ends in a dot or a blank.
 std::optional<kxstring> real_path(const kxstring& path);
+
+/// False when the system would take `path` for another folder than it seems to name. Windows drops
+/// the dots and blanks that end a name, so "a\ " is "a". On Linux "link\.." is not ".".
+bool means_what_it_says(const kxstring& path);
 
 /// `path` without what may follow its last name and leaves its meaning alone: "a\b\.\" is "a\b".
 kxstring without_closing_separators(const kxstring& path);

@@ -7,6 +7,7 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 
 namespace misc::platform {
 
@@ -32,6 +33,13 @@ std::optional<kxstring> real_path(const kxstring& path) {
         return std::nullopt;
     }
     return from_native(resolved.data());
+}
+
+bool means_what_it_says(const kxstring& path) {
+    const auto native = to_native(path);
+    return native &&
+           file_id(path) ==
+               file_id(from_native(std::filesystem::path(*native).lexically_normal().native()));
 }
 
 kxstring without_closing_separators(const kxstring& path) {

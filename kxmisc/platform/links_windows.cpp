@@ -1,5 +1,6 @@
 #include <kxmisc/platform/links.h>
 
+#include <kxmisc/platform/folder_listing.h>
 #include <kxmisc/platform/handle_windows.h>
 
 namespace misc::platform {
@@ -7,6 +8,10 @@ namespace {
 
 /// Windows takes a path with this prefix as it stands.
 constexpr std::wstring_view kVerbatimPrefix = LR"(\\?\)";
+
+bool is_verbatim(const kxstring& path) {
+    return path.rfind(kVerbatimPrefix, 0) == 0;
+}
 
 /// Opens a file or folder only to ask about it.
 Handle open_to_ask(const kxstring& path) {
@@ -18,7 +23,7 @@ std::optional<kxstring> full_path(const kxstring& path) {
     if (!to_native(path)) {
         return std::nullopt;
     }
-    if (path.rfind(kVerbatimPrefix, 0) == 0) {
+    if (is_verbatim(path)) {
         return path;
     }
     return fetch_text([&](wchar_t* buffer, DWORD size) {
@@ -27,7 +32,7 @@ std::optional<kxstring> full_path(const kxstring& path) {
 }
 
 kxstring verbatim(const kxstring& full) {
-    if (full.rfind(kVerbatimPrefix, 0) == 0) {
+    if (is_verbatim(full)) {
         return full;
     }
     const bool isOnNetwork = full.rfind(LR"(\\)", 0) == 0;
@@ -52,8 +57,12 @@ std::optional<FileId> file_id(const kxstring& path) {
 bool is_link(const kxstring& path) {
     const auto native = to_native(path);
     const DWORD attributes = native ? GetFileAttributesW(native->c_str()) : INVALID_FILE_ATTRIBUTES;
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        return false;
+    }
+    // A listing tells which kind of reparse point it is. In doubt it must not be entered.
+    const auto entries = list_folder(path).entries;
+    return entries.empty() || entries.front().isLink;
 }
 
 std::optional<kxstring> real_path(const kxstring& path) {
@@ -69,6 +78,22 @@ std::optional<kxstring> real_path(const kxstring& path) {
         return resolved;
     }
     return verbatim(without_closing_separators(path));
+}
+
+bool means_what_it_says(const kxstring& path) {
+    if (is_verbatim(path)) {
+        return true;
+    }
+    for (std::size_t start = 0; start < path.size();) {
+        const std::size_t end = std::min(path.find_first_of(L"\\/", start), path.size());
+        const kxstring name = path.substr(start, end - start);
+        if (!name.empty() && name != L"." && name != L".." &&
+            (name.back() == L'.' || name.back() == L' ')) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
 }
 
 kxstring without_closing_separators(const kxstring& path) {

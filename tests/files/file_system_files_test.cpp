@@ -62,6 +62,16 @@ TEST_F(FileSystemFiles, RefusesToCopyOrMoveAFileOntoItself) {
     }
 }
 
+TEST_F(FileSystemFiles, NeitherMovesNorOverwritesAFileThatIsBeingWritten) {
+    write(L"other", "other");
+    misc::kxOFStream log(L"log", std::ios::out, misc::SingleByteEncoding);
+    log << L"first";
+    EXPECT_FALSE(Fs::MoveFile(L"log", L"moved", false));
+    EXPECT_FALSE(Fs::CopyFile(L"other", L"log", false));
+    log.close();
+    EXPECT_THAT(tree(), ElementsAre("log=first", "other=other"));
+}
+
 TEST_F(FileSystemFiles, RenamesOnlyToAFreeName) {
     write(L"a", "1");
     write(L"b", "2");

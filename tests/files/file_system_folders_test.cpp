@@ -66,6 +66,19 @@ TEST_F(DeleteFolder, TellsANameThatEndsInADotFromTheOneWithout) {
     EXPECT_THAT(tree(), ElementsAre("tree/", "tree/kept="));
 }
 
+TEST_F(DeleteFolder, RefusesAPathThatTheSystemTakesForAnotherFolder) {
+    write(L"tree/sub/kept");
+    make_folder(L"source");
+    make_link("tree/sub", L"link");
+    const auto before = tree(L"tree");
+    for (const wchar_t* path : {L"tree\\ ", L"tree\\...", L"tree.\\sub", L"link\\..\\sub"}) {
+        EXPECT_FALSE(Fs::DeleteFolder(path)) << path;
+        ASSERT_EQ(tree(L"tree"), before) << path;
+    }
+    Fs::CopyFolder(L"source", L"tree\\ ", false);
+    EXPECT_TRUE(exists(L"tree/sub/kept"));
+}
+
 TEST_F(DeleteFolder, StopsAtAReadOnlyFile) {
     for (const wchar_t* path : {L"tree/a/1", L"tree/b", L"tree/c/2"}) {
         write(path);

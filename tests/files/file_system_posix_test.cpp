@@ -9,7 +9,9 @@
 #include "support/scratch_folder.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <boost/filesystem/exception.hpp>
@@ -118,6 +120,29 @@ TEST_F(LinuxFiles, AFolderThatCannotBeListedStopsACopyBeforeItBegins) {
     EXPECT_FALSE(Fs::DeleteFolder(L"source"));
     EXPECT_FALSE(misc::kxFileFinder(L"source").FindFiles(true, misc::kxFileFinder::SortByPath));
     EXPECT_THROW(Fs::FolderExists(L"source/secret/file"), boost::filesystem::filesystem_error);
+}
+
+TEST_F(LinuxFiles, ADanglingLinkStopsACopyBeforeItBegins) {
+    write(L"target/old", "kept");
+    make_folder(L"source");
+    test::make_link("nowhere", L"source/link");
+    EXPECT_FALSE(Fs::CopyFolder(L"source", L"target", false));
+    EXPECT_EQ(read(L"target/old"), "kept");
+}
+
+TEST_F(LinuxFiles, ACopyDoesNotDeleteASourceThatIsMountedFromItsTarget) {
+    write(L"target/sub/only copy", "kept");
+    make_folder(L"source/mount");
+    // The mount is private to this process, and goes with it at the latest.
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("target/sub", "source/mount", nullptr, MS_BIND, nullptr) != 0) {
+        GTEST_SKIP() << "This user may not mount";
+    }
+    EXPECT_FALSE(Fs::CopyFolder(L"source", L"target", false));
+    EXPECT_FALSE(Fs::CopyFolder(L"source/mount", L"target", false));
+    ::umount("source/mount");
+    EXPECT_EQ(read(L"target/sub/only copy"), "kept");
 }
 
 TEST_F(LinuxFiles, AReadErrorIsNotTheEndOfTheText) {
