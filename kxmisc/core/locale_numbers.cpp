@@ -1,6 +1,7 @@
 #include <kxmisc/core/locale_numbers.h>
 
 #include <kxmisc/core/coded_exception.h>
+#include <kxmisc/core/real_text.h>
 
 #include <cstdint>
 #include <limits>
@@ -42,13 +43,16 @@ bool get(std::wstringstream& stream, Value& value) {
 template <class Range, class Read = Range, class Target>
 void read_number(const kxstring& text, Target& target, const kxstring& localeName) {
     using Limits = std::numeric_limits<Range>;
-    std::wstringstream stream = stream_under(localeName, text);
+    constexpr bool kIsReal = !Limits::is_integer;
+    std::wstringstream stream =
+        stream_under(localeName, text.substr(0, kIsReal ? detail::kShownOfReal : kxstring::npos));
     Read value{};
     const bool succeeded = get(stream, value);
+    const bool tooLong = kIsReal && stream.tellg() > std::streamoff{detail::kLongestReal};
     // The facet reports an overflow as a failure that stores the nearest limit.
     const bool saturated =
         !succeeded && value != 0 && (value == Limits::max() || value == Limits::lowest());
-    const bool fits = !saturated && value >= Limits::lowest() && value <= Limits::max();
+    const bool fits = !tooLong && !saturated && value >= Limits::lowest() && value <= Limits::max();
     if (fits) {
         target = static_cast<Range>(value);
     }

@@ -25,7 +25,8 @@ kxstring to_string(unsigned long long value, const kxstring& localeName,
 kxstring to_string(bool value, const kxstring& localeName, std::ios_base::fmtflags flags,
                    std::ios_base::fmtflags mask);
 
-/// The same, with the stream's precision set to `precision`.
+/// The same, with the stream's precision set to `precision`. Nothing checks it, and the standard
+/// facet keeps the digits on the stack: do not take it from outside the program.
 kxstring to_string(double value, const kxstring& localeName, std::streamsize precision,
                    std::ios_base::fmtflags flags, std::ios_base::fmtflags mask);
 kxstring to_string(long double value, const kxstring& localeName, std::streamsize precision,
@@ -34,6 +35,7 @@ kxstring to_string(long double value, const kxstring& localeName, std::streamsiz
 /// Reads the number that begins the text. White space before it is not skipped; text after it is
 /// ignored. Throws kxmiscException 2579 when there is no number or it does not fit. A number that
 /// does not fit leaves `value` alone; after any other failure it holds what the facet stored.
+/// A floating-point number of more than 2000 characters does not fit.
 void from_string(const kxstring& text, long& value, const kxstring& localeName);
 void from_string(const kxstring& text, unsigned long& value, const kxstring& localeName);
 void from_string(const kxstring& text, double& value, const kxstring& localeName);

@@ -1,14 +1,15 @@
 #include <kxmisc/core/text_to_number.h>
 
 #include <kxmisc/core/coded_exception.h>
+#include <kxmisc/core/real_text.h>
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
-#include <cwctype>
 #include <limits>
+#include <string_view>
 
 // Integers are read here and not by `swscanf`, which wraps or saturates without saying so.
 
@@ -28,6 +29,10 @@ unsigned digit_value(wchar_t character) {
     return lower >= L'a' && lower <= L'f' ? static_cast<unsigned>(lower - L'a' + 10) : 16;
 }
 
+const wchar_t* after_white_space(const kxstring& text) {
+    return text.c_str() + std::wcsspn(text.c_str(), L" \t\n\v\f\r");
+}
+
 struct ScannedInteger {
     bool negative;
     std::uint64_t magnitude;
@@ -36,10 +41,7 @@ struct ScannedInteger {
 /// Throws unless the text begins with an integer whose magnitude `Integer` can hold.
 template <class Integer>
 ScannedInteger scan_integer(const kxstring& text, unsigned base) {
-    const wchar_t* next = text.c_str();
-    while (std::iswspace(static_cast<std::wint_t>(*next)) != 0) {
-        ++next;
-    }
+    const wchar_t* next = after_white_space(text);
     const bool negative = *next == L'-';
     if (negative || *next == L'+') {
         ++next;
@@ -85,13 +87,16 @@ Short read_short(const kxstring& text) {
 
 template <class Real>
 Real read_real(const kxstring& text, Real (*convert)(const wchar_t*, wchar_t**)) {
+    std::array<wchar_t, detail::kShownOfReal + 1> shown;
+    const std::wstring_view rest = after_white_space(text);
+    shown[rest.copy(shown.data(), detail::kShownOfReal)] = L'\0';
+
     wchar_t* end = nullptr;
-    const Real value = convert(text.c_str(), &end);
+    const Real value = convert(shown.data(), &end);
+    const auto length = static_cast<std::size_t>(end - shown.data());
     // Not every runtime sets errno on overflow, but digits never spell infinity.
-    const bool overflowed =
-        std::isinf(value) && std::any_of(text.c_str(), static_cast<const wchar_t*>(end),
-                                         [](wchar_t each) { return digit_value(each) < 10; });
-    if (end == text.c_str() || overflowed) {
+    const bool overflowed = std::isinf(value) && rest.find_first_of(L"0123456789") < length;
+    if (length == 0 || length > detail::kLongestReal || overflowed) {
         throw_no_value();
     }
     return value;

@@ -11,7 +11,8 @@
 
 namespace misc {
 
-/// A decimal integer with an optional sign. `long` has the 32-bit range on every platform.
+/// A decimal integer with an optional sign. `long` has the 32-bit range on every platform. On
+/// Linux `std::int64_t` and `std::size_t` are `long` types: read 64 bits into a `long long`.
 void from_string(const kxstring& text, int* value);
 void from_string(const kxstring& text, long* value);
 void from_string(const kxstring& text, long long* value);
@@ -27,6 +28,7 @@ void from_string(const kxstring& text, short* value);
 void from_string(const kxstring& text, unsigned short* value);
 
 /// Decimal or exponent form, with the decimal point of the C runtime's current locale.
+/// A number of more than 2000 characters does not fit.
 void from_string(const kxstring& text, float* value);
 void from_string(const kxstring& text, double* value);
 

@@ -59,6 +59,7 @@ TEST(LocaleNumbers, ANumberThatDoesNotFitLeavesTheTargetAlone) {
     check(L"4294967296", 7UL);
     check(L"1e999", 7.0);
     check(L"-1e999", 7.0L);
+    check((L"0." + std::wstring(30000, L'0') + L"1e30001").c_str(), 7.0);
 }
 
 TEST(LocaleNumbers, ABoolIsADigitOrAName) {

@@ -36,7 +36,7 @@ TEST(TextToNumber, ReadsAnIntegerFromTheStartOfTheText) {
     expect_values<long>({{L"2147483647", INT_MAX}});
     expect_values<long long>({{L"-9223372036854775808", LLONG_MIN}});
     expect_values<unsigned long long>({{L"18446744073709551615", ULLONG_MAX}});
-    expect_error<int>(2579, {L"", L"   ", L"abc", L"-", L"- 1", L"+-1"});
+    expect_error<int>(2579, {L"", L"   ", L"abc", L"-", L"- 1", L"+-1", L"\u00A05"});
 }
 
 TEST(TextToNumber, AMinusNegatesAnUnsignedNumber) {
@@ -74,6 +74,13 @@ TEST(TextToNumber, ReadsDecimalAndExponentForms) {
                            {L"1e-999", 0.0},
                            {L"-inf 1", -HUGE_VAL}});
     expect_error<double>(2579, {L"", L" ", L".", L"e3"});
+}
+
+TEST(TextToNumber, AnEnormousTextNeitherCrashesNorGivesAWrongValue) {
+    const std::wstring zeros(3'000'000, L'0');
+    expect_values<float>({{(L"1 " + zeros).c_str(), 1.0F}});
+    expect_values<double>({{(L"0." + zeros.substr(0, 1990) + L"1e1991").c_str(), 1.0}});
+    expect_error<float>(2579, {(L"0." + zeros + L"1e3000001").c_str()});
 }
 
 TEST(TextToNumber, ACharIsTheFirstCharacterIfItFitsAByte) {
