@@ -82,9 +82,12 @@ protected:
 template <class T>
 class kxCountedPointer : public detail::countedPointerBase {
 public:
+    /// An empty pointer. `T` may be incomplete here, and everywhere but in the next constructor.
+    KXMISC_LOCAL kxCountedPointer() noexcept : countedPointerBase(nullptr), object(nullptr) {}
+
     /// Takes ownership of `owned`, to delete it as a `T`. Null makes an empty pointer.
     /// When this throws std::bad_alloc, the object is still the caller's.
-    KXMISC_LOCAL explicit kxCountedPointer(T* owned = nullptr)
+    KXMISC_LOCAL explicit kxCountedPointer(T* owned)
         : countedPointerBase(
               owned == nullptr
                   ? nullptr
@@ -94,8 +97,7 @@ public:
     KXMISC_LOCAL kxCountedPointer(const kxCountedPointer& source) noexcept = default;
 
     /// Leaves `source` empty.
-    KXMISC_LOCAL kxCountedPointer(kxCountedPointer&& source) noexcept
-        : countedPointerBase(nullptr), object(nullptr) {
+    KXMISC_LOCAL kxCountedPointer(kxCountedPointer&& source) noexcept : kxCountedPointer() {
         Swap(source);
     }
 

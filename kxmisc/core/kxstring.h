@@ -89,7 +89,11 @@ template <class Left, class Right,
           class = std::enable_if_t<misc::detail::joinsAsKxstring<Left, Right> ||
                                    misc::detail::joinsAsKxstring<Right, Left>>>
 KXMISC_LOCAL kxstring operator+(Left&& left, Right&& right) {
-    kxstring joined(std::forward<Left>(left));
-    joined += right;
-    return joined;
+    if constexpr (std::is_same_v<Left, kxstring>) {
+        return std::move(left += right);  // Not moved from first: `right` may be the same string.
+    } else {
+        kxstring joined(std::forward<Left>(left));
+        joined += right;
+        return joined;
+    }
 }

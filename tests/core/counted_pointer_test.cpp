@@ -19,6 +19,9 @@ struct Node {
     kxCountedPointer<Node> next;
 };
 
+struct Incomplete;
+[[maybe_unused]] const kxCountedPointer<Incomplete> needsNoDeleter = {};
+
 using Pointer = kxCountedPointer<Node>;
 
 TEST(CountedPointer, DestroysTheObjectWithTheLastOwner) {

@@ -65,6 +65,7 @@ TEST(Kxstring, JoinsWithEveryKindOfTextAndLeavesTheOperandsAlone) {
     EXPECT_EQ(L"c" + a + (b + a) + (L"d"s + a), L"cabada");
     EXPECT_EQ(a, L"a");
     EXPECT_EQ(((a += a) += L"b") += L'c', L"aabc");
+    EXPECT_EQ(std::move(a) + a, L"aabcaabc");
 }
 
 TEST(Kxstring, MovesAndChainsOfPlusKeepTheirStorage) {
