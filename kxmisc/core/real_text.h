@@ -1,8 +1,7 @@
 // How much text a floating-point number may take. Private to the library.
 //
 // On a number of many thousand digits, MinGW's runtime takes quadratic time, overflows the stack or
-// answers a wrong value. No `double` needs that many, so such a number is refused on every
-// platform.
+// answers a wrong value. No `double` needs that many, so every platform refuses such a number.
 
 #pragma once
 

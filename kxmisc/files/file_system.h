@@ -74,8 +74,7 @@ public:
     static std::int64_t GetFileSize(const kxstring& path);
 
     /// In seconds since 1970-01-01 00:00 UTC. Throw, with the C runtime's text for the error, when
-    /// the file cannot be examined. Where no creation time is kept, the modification time stands
-    /// in.
+    /// the file cannot be examined. A creation time that is not kept is the modification time.
     static std::int64_t GetCreationTime(const kxstring& path);
     static std::int64_t GetAccessTime(const kxstring& path);
     static std::int64_t GetModificationTime(const kxstring& path);

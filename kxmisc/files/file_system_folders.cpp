@@ -93,8 +93,7 @@ struct OldTarget {
     kxstring entry;       ///< What will be deleted: the folder, or a link to it.
     platform::FileId id;  ///< The folder.
 
-    /// The folders that go with it. A mount or a share can show one elsewhere, with no link to
-    /// tell.
+    /// The folders that go with it. A mount or a share can show one elsewhere, without any link.
     std::set<std::optional<platform::FileId>> doomed;
 };
 

@@ -69,8 +69,8 @@ public:
     /// file's start. A failure sets failbit, and badbit too when a mark was due. An unknown
     /// `encoding` sets failbit and leaves the file alone.
     ///
-    /// With `binary` in `mode` the buffer keeps the facet that it was last given, and no mark is
-    /// written.
+    /// With `binary` in `mode` the buffer keeps the facet that it was last given, and writes no
+    /// mark.
     void open(const kxstring& path, std::ios_base::openmode mode, int encoding);
 
     /// Writes the mark of `facet`, if it has one.

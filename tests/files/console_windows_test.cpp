@@ -22,8 +22,7 @@ DWORD run_as(const char* role, DWORD consoleFlag) {
     GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    // Wine cannot reopen a standard stream that never had a handle, so the child gets the null
-    // device.
+    // Wine cannot reopen a standard stream that never had a handle, so the child gets NUL.
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
     HANDLE nowhere = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inheritable,
                                  OPEN_EXISTING, 0, nullptr);

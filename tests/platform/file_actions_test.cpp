@@ -1,5 +1,4 @@
-// The rest of the layer is tested through the operations above it. This race cannot be staged
-// there.
+// The rest of the layer is tested through the operations above it, where no race can be staged.
 
 #include <kxmisc/platform/file_actions.h>
 
