@@ -134,12 +134,14 @@ public:
     ///
     /// Nothing is changed, and the answer is false, when a folder of the source cannot be listed,
     /// when the source lies in the target, and when a link in it ends in the target or nowhere.
+    /// On Linux a pipe or socket in the source fails the copy only after the old target is gone.
     static bool CopyFolder(const kxstring& source, const kxstring& target, bool failIfExists);
 
     /// Deletes the folder with all that it holds: the files first, in the order of their paths.
     /// A link or junction is removed itself and never followed, also when `path` names one.
-    /// A path that the system would take for another folder is refused: on Windows one with a name
-    /// that ends in a dot or a blank, unless it starts with \\?\; on Linux one like "link\..".
+    /// A path that the system would take for another folder is refused: on Windows a bare drive
+    /// such as "D:", and one with a name that ends in a dot or a blank, unless it starts with
+    /// \\?\; on Linux one like "link\..". On Linux what is mounted inside the folder goes with it.
     static bool DeleteFolder(const kxstring& path);
 
     // Unique names: folder, prefix, time, process, thread and extension; see docs/formats.md.

@@ -9,6 +9,7 @@
 #include <kxmisc/files/folder_walk.h>
 #include <kxmisc/files/normalized.h>
 #include <kxmisc/platform/file_actions.h>
+#include <kxmisc/platform/file_status.h>
 #include <kxmisc/platform/native_path.h>
 
 #include <algorithm>
@@ -90,41 +91,46 @@ bool delete_tree(const kxstring& root) {
 
 /// The existing target of a copy.
 struct OldTarget {
-    kxstring entry;       ///< What will be deleted: the folder, or a link to it.
-    platform::FileId id;  ///< The folder.
+    kxstring entry;   ///< What will be deleted: the folder, or a link to it.
+    kxstring folder;  ///< The real path of the folder.
 
     /// The folders that go with it. A mount or a share can show one elsewhere, without any link.
-    std::set<std::optional<platform::FileId>> doomed;
+    std::set<platform::FileId> doomed;
+
+    bool Dooms(const kxstring& path) const {
+        const auto id = platform::file_id(path);
+        return id && doomed.count(*id) != 0;
+    }
 };
 
-std::set<std::optional<platform::FileId>> folders_deleted_with(const kxstring& root) {
-    if (platform::is_link(root)) {
-        return {};
-    }
-    std::set ids = {platform::file_id(root)};
-    detail::walk_tree(as_folder(root), [&](const kxstring& path, bool isLink) {
-        if (!isLink) {
-            ids.insert(platform::file_id(path));
+std::set<platform::FileId> folders_deleted_with(const kxstring& root) {
+    std::set<platform::FileId> ids;
+    const auto note = [&](const kxstring& path, bool isLink) {
+        if (const auto id = isLink ? std::nullopt : platform::file_id(path)) {
+            ids.insert(*id);
         }
         return !isLink;
-    });
+    };
+    if (note(root, platform::is_link(root))) {
+        detail::walk_tree(as_folder(root), note);
+    }
     return ids;
 }
 
 /// Nothing when the target cannot be examined, or when the way to `source` runs within it.
 std::optional<OldTarget> find_replaceable(const kxstring& target, const kxstring& source) {
     const auto entry = entry_path(target);
-    const auto id = platform::file_id(target);
+    const auto folder = platform::real_path(target);
     // The levels that a ".." climbs out of again do not count.
     const kxstring way = as_folder(source);
     const std::size_t firstLevel = way.find(L'\\', prefix_length(way)) + 1;
     const std::size_t start = std::max(firstLevel, length_through_last_climb(way));
-    if (!entry || !id || detail::passes_through(way, start == 0 ? way.size() : start, *id)) {
+    if (!entry || !folder ||
+        detail::passes_through(way, start == 0 ? way.size() : start, *folder)) {
         return std::nullopt;
     }
-    OldTarget old{*entry, *id, folders_deleted_with(*entry)};
-    return old.doomed.count(platform::file_id(source)) == 0 ? std::optional(std::move(old))
-                                                            : std::nullopt;
+    OldTarget old{*entry, *folder, folders_deleted_with(*entry)};
+    return old.Dooms(source) ? std::nullopt : std::optional(std::move(old));
 }
 
 /// What there is to copy, relative to the source and sorted by path.
@@ -139,7 +145,8 @@ std::optional<CopyPlan> plan_copy(const kxstring& source, const std::optional<Ol
     bool possible = true;
     const auto add = [&](std::vector<kxstring>& list, const kxstring& path, bool isLink) {
         list.push_back(path.substr(source.size()));
-        if (isLink && (!platform::file_id(path) || (old && detail::lies_within(path, old->id)))) {
+        if (isLink &&
+            (!platform::real_path(path) || (old && detail::lies_within(path, old->folder)))) {
             possible = false;
         }
     };
@@ -147,11 +154,11 @@ std::optional<CopyPlan> plan_copy(const kxstring& source, const std::optional<Ol
         source,
         [&](const kxstring& path, bool isLink) {
             if (old) {
-                const auto id = platform::file_id(path);
-                if (id == old->id && entry_path(path) == old->entry) {
+                const auto entry = entry_path(path);
+                if (entry && platform::have_same_text(*entry, old->entry)) {
                     return false;  // The target is not copied into itself.
                 }
-                possible = possible && old->doomed.count(id) == 0;
+                possible = possible && !old->Dooms(path);
             }
             add(plan.folders, path, isLink);
             return detail::may_enter(path, isLink, source);
@@ -216,7 +223,7 @@ bool kxFileSystem::CreateFolder(const kxstring& path, bool lower) {
     while (built.size() < whole.size()) {
         const std::size_t start = built.size();
         kxstring name = whole.substr(start, whole.find(L'\\', start) - start);
-        if (lower && !platform::file_id(built + name)) {
+        if (lower && !platform::file_status(built + name)) {
             detail::to_lower(name);
         }
         built += name;

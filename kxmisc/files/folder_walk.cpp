@@ -1,5 +1,7 @@
 #include <kxmisc/files/folder_walk.h>
 
+#include <kxmisc/files/normalized.h>
+
 #include <algorithm>
 
 namespace misc::detail {
@@ -43,23 +45,26 @@ bool is_dots(const kxstring& name) {
     return name == L"." || name == L"..";
 }
 
-bool lies_within(const kxstring& path, const platform::FileId& ancestor) {
+bool lies_within(const kxstring& path, const kxstring& ancestor) {
     const auto real = platform::real_path(path);
     if (!real) {
         return false;
     }
+    const kxstring levels = as_folder(*real);
+    const kxstring wanted = as_folder(ancestor);
     // Of two leading backslashes, the first is not the root.
-    const std::size_t first = real->rfind(L"\\\\", 0) == 0 ? 2 : 0;
-    for (std::size_t end = real->find(L'\\', first); end != kxstring::npos;
-         end = real->find(L'\\', end + 1)) {
-        if (platform::file_id(real->substr(0, end + 1)) == ancestor) {
+    const std::size_t first = levels.rfind(L"\\\\", 0) == 0 ? 2 : 0;
+    for (std::size_t end = levels.find(L'\\', first); end != kxstring::npos;
+         end = levels.find(L'\\', end + 1)) {
+        const kxstring level = levels.substr(0, end + 1);
+        if (platform::have_same_text(level, wanted) || platform::have_same_id(level, wanted)) {
             return true;
         }
     }
-    return platform::file_id(*real) == ancestor;
+    return false;
 }
 
-bool passes_through(const kxstring& folder, std::size_t start, const platform::FileId& ancestor) {
+bool passes_through(const kxstring& folder, std::size_t start, const kxstring& ancestor) {
     for (std::size_t length = start;; length = folder.find(L'\\', length) + 1) {
         if (lies_within(length == 0 ? L"." : folder.substr(0, length), ancestor)) {
             return true;
@@ -71,7 +76,7 @@ bool passes_through(const kxstring& folder, std::size_t start, const platform::F
 }
 
 bool may_enter(const kxstring& path, bool isLink, const kxstring& root) {
-    const auto destination = isLink ? platform::file_id(path) : std::nullopt;
+    const auto destination = isLink ? platform::real_path(path) : std::nullopt;
     return !destination ||
            !passes_through(path.substr(0, path.rfind(L'\\') + 1), root.size(), *destination);
 }

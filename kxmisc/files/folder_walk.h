@@ -25,12 +25,13 @@ bool walk_tree(const kxstring& root, const OnFolder& onFolder, const OnFiles& on
 /// Whether the name is "." or "..".
 bool is_dots(const kxstring& name);
 
-/// Whether what `path` leads to is the folder `ancestor` or lies below it.
-bool lies_within(const kxstring& path, const platform::FileId& ancestor);
+/// Whether what `path` leads to is the folder with the real path `ancestor`, or lies below it.
+/// Texts tell where ids are of no use, and ids where a mount or a share gives it a second path.
+bool lies_within(const kxstring& path, const kxstring& ancestor);
 
 /// Whether the way to the folder text `folder` runs within `ancestor` at any level, from the one
 /// that its first `start` characters name. A link can leave a folder, so the end does not tell.
-bool passes_through(const kxstring& folder, std::size_t start, const platform::FileId& ancestor);
+bool passes_through(const kxstring& folder, std::size_t start, const kxstring& ancestor);
 
 /// False for a link to a folder that the walk from `root` is inside already: it would never end.
 bool may_enter(const kxstring& path, bool isLink, const kxstring& root);

@@ -20,6 +20,15 @@ std::optional<FileId> file_id(const kxstring& path) {
     return FileId(status.st_dev, status.st_ino);
 }
 
+bool have_same_id(const kxstring& first, const kxstring& second) {
+    const auto id = file_id(first);
+    return id && id == file_id(second);
+}
+
+bool have_same_text(const kxstring& first, const kxstring& second) {
+    return first == second;
+}
+
 bool is_link(const kxstring& path) {
     const auto native = to_native(path);
     struct stat status {};

@@ -43,15 +43,47 @@ bool is_drive_root(const kxstring& path) {
     return path.size() >= 2 && path.compare(path.size() - 2, 2, L":\\") == 0;
 }
 
-}  // namespace
+/// Whether no name ends in a dot or a blank.
+bool has_only_plain_names(const kxstring& path) {
+    for (std::size_t start = 0; start < path.size();) {
+        const std::size_t end = std::min(path.find_first_of(L"\\/", start), path.size());
+        const kxstring name = path.substr(start, end - start);
+        if (!name.empty() && name != L"." && name != L".." &&
+            (name.back() == L'.' || name.back() == L' ')) {
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
 
-std::optional<FileId> file_id(const kxstring& path) {
-    const auto information = open_to_ask(path).GetInformation();
+std::optional<FileId> id_of(const Handle& file) {
+    const auto information = file.GetInformation();
     if (!information) {
         return std::nullopt;
     }
-    return FileId(information->dwVolumeSerialNumber,
-                  std::uint64_t{information->nFileIndexHigh} << 32 | information->nFileIndexLow);
+    const auto number =
+        std::uint64_t{information->nFileIndexHigh} << 32 | information->nFileIndexLow;
+    if (number == 0 || number == UINT64_MAX) {  // What a volume without ids answers.
+        return std::nullopt;
+    }
+    return FileId(information->dwVolumeSerialNumber, number);
+}
+
+}  // namespace
+
+std::optional<FileId> file_id(const kxstring& path) {
+    return id_of(open_to_ask(path));
+}
+
+bool have_same_id(const kxstring& first, const kxstring& second) {
+    const Handle held = open_to_ask(first);  // An id holds only while its file is open.
+    const auto id = id_of(held);
+    return id && id == file_id(second);
+}
+
+bool have_same_text(const kxstring& first, const kxstring& second) {
+    return CompareStringOrdinal(first.c_str(), -1, second.c_str(), -1, TRUE) == CSTR_EQUAL;
 }
 
 bool is_link(const kxstring& path) {
@@ -70,30 +102,20 @@ std::optional<kxstring> real_path(const kxstring& path) {
     if (!handle) {
         return std::nullopt;
     }
-    // Some volumes have no final paths, and Wine's lose the dot that ends a name.
-    auto resolved = fetch_text([&](wchar_t* buffer, DWORD size) {
+    const auto resolved = fetch_text([&](wchar_t* buffer, DWORD size) {
         return GetFinalPathNameByHandleW(handle.Get(), buffer, size, 0);
     });
-    if (resolved && file_id(*resolved) == file_id(path)) {
-        return resolved;
-    }
-    return verbatim(without_closing_separators(path));
+    const kxstring spelled = verbatim(without_closing_separators(path));
+    // Some volumes have no final paths, and Wine's lose the dot that ends a name.
+    const bool idsTell = have_same_id(path, path);
+    const bool isRight =
+        resolved && (idsTell ? have_same_id(path, *resolved) : has_only_plain_names(spelled));
+    return isRight ? *resolved : spelled;
 }
 
 bool means_what_it_says(const kxstring& path) {
-    if (is_verbatim(path)) {
-        return true;
-    }
-    for (std::size_t start = 0; start < path.size();) {
-        const std::size_t end = std::min(path.find_first_of(L"\\/", start), path.size());
-        const kxstring name = path.substr(start, end - start);
-        if (!name.empty() && name != L"." && name != L".." &&
-            (name.back() == L'.' || name.back() == L' ')) {
-            return false;
-        }
-        start = end + 1;
-    }
-    return true;
+    const bool isBareDrive = !path.empty() && path.back() == L':';
+    return !isBareDrive && (is_verbatim(path) || has_only_plain_names(path));
 }
 
 kxstring without_closing_separators(const kxstring& path) {
