@@ -72,7 +72,9 @@ kxstring kxFileSystem::Canonical(const kxstring& path, bool lower) {
         throw kxException(0,
                           L"misc::kxFileSystem::Canonical: Path does not exist: \"" + path + L"\"");
     }
-    const kxstring real = platform::from_native(fs::canonical(*platform::to_native(path)).native());
+    // With an empty base, only a relative path needs the current folder, which may be gone.
+    const kxstring real =
+        platform::from_native(fs::canonical(*platform::to_native(path), fs::path()).native());
     return fs::is_directory(status) ? as_folder(real, lower) : detail::as_path(real, lower);
 }
 

@@ -22,8 +22,9 @@ long long local_milliseconds_since_1400() {
 }
 
 bool is_free(const kxstring& name) {
-    return !kxFileSystem::FileExists(name) && !kxFileSystem::FolderExists(name) &&
-           !platform::is_link(name);
+    // The link comes first: `FolderExists` throws for one that cannot be followed.
+    return !platform::is_link(name) && !kxFileSystem::FileExists(name) &&
+           !kxFileSystem::FolderExists(name);
 }
 
 /// The first name that `accept` takes: the plain one, or else one with the counter 0, 1, 2, ...

@@ -8,6 +8,7 @@ namespace misc::platform {
 
 /// Copies a regular file with its permissions and its modification time. Refuses a source that
 /// another opener keeps to itself, and a target that is held, is read-only or is the source itself.
+/// The target is held for as long as it is written.
 bool copy_file(const kxstring& source, const kxstring& target, bool failIfExists);
 
 /// Refuses a read-only file and a folder.

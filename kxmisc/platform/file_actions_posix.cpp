@@ -75,6 +75,9 @@ bool copy(const NativePath& from, const NativePath& to, bool failIfExists) {
     if (!target) {
         return errno == EEXIST && !failIfExists && copy_over(source, original, to);
     }
+    if (!target.Lock(true)) {  // Another opener came first, and the file is now theirs.
+        return false;
+    }
     if (fill_copy(source, original, target)) {
         return true;
     }

@@ -70,7 +70,9 @@ TEST_F(LinuxFiles, NotEvenRootOverwritesAReadOnlyFile) {
     make_read_only(L"guarded");
     EXPECT_FALSE(Fs::CopyFile(L"source", L"guarded", false));
     EXPECT_TRUE(misc::make_file_stream<std::ofstream>(L"guarded", std::ios::trunc)->fail());
+    EXPECT_TRUE(misc::make_file_stream<std::fstream>(L"guarded", std::ios::out)->fail());
     EXPECT_EQ(misc::wfopen(L"guarded", "w"), nullptr);
+    EXPECT_EQ(misc::wfopen(L"guarded", "r+"), nullptr);
     EXPECT_EQ(read(L"guarded"), "kept");
 }
 
@@ -86,19 +88,40 @@ TEST_F(LinuxFiles, PipesAndDevicesFailWithoutBlocking) {
     EXPECT_TRUE(exists(L"file") && !exists(L"copy"));
 }
 
+/// While it lives no file grows beyond 100000 bytes, and a write that tries calls `onFull`.
+class SmallDisk {
+public:
+    explicit SmallDisk(sighandler_t onFull) : handler(std::signal(SIGXFSZ, onFull)) {
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit small{100000, before.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+
+    ~SmallDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    sighandler_t handler;
+    rlimit before{};
+};
+
 TEST_F(LinuxFiles, ACopyThatFailsHalfwayAnswersFalseAndAMoveKeepsItsSource) {
     write(L"dir/source", std::string(200000, 'x'));
-    rlimit before{};
-    ::getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit small{100000, before.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    const bool moved = Fs::MoveFile(L"dir/source", L"target", false);
-    const bool copied = Fs::CopyFolder(L"dir", L"copy", false);
-    ::setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handler);
-    EXPECT_FALSE(moved || copied);
+    const SmallDisk disk(SIG_IGN);
+    EXPECT_FALSE(Fs::MoveFile(L"dir/source", L"target", false));
+    EXPECT_FALSE(Fs::CopyFolder(L"dir", L"copy", false));
     EXPECT_TRUE(exists(L"dir/source") && !exists(L"target"));
+}
+
+TEST_F(LinuxFiles, ANewCopyIsLockedWhileItIsWritten) {
+    static bool wasLocked;
+    wasLocked = false;
+    write(L"source", std::string(200000, 'x'));
+    const SmallDisk disk([](int) { wasLocked = Fs::IsFileLocked(L"target"); });
+    Fs::CopyFile(L"source", L"target", true);
+    EXPECT_TRUE(wasLocked);
 }
 
 TEST_F(LinuxFiles, RenamesToAnotherVolume) {
@@ -164,6 +187,23 @@ TEST_F(LinuxFiles, SeesBothKindsOfForeignLock) {
         ::close(holder);
     }
     EXPECT_EQ(read(L"file"), "kept");
+}
+
+TEST_F(LinuxFiles, ALinkToItselfAtAUniqueNameLeadsToTheNextCounter) {
+    bool counted = false;  // The link is met only if both calls fall into one millisecond.
+    for (int round = 0; !counted && round < 5000; ++round) {
+        const kxstring planted = Fs::GetUniqueFileName(L"", L"", L"");
+        test::make_link(planted.ToUTF8().c_str(), planted);
+        counted = Fs::CreateUniqueFile(L"", L"", L"") == planted + L"0";
+    }
+    EXPECT_TRUE(counted);
+}
+
+TEST_F(LinuxFiles, AnAbsolutePathIsCanonicalWithoutACurrentFolder) {
+    make_folder(L"gone");
+    fs::current_path("gone");
+    fs::remove("../gone");
+    EXPECT_EQ(Fs::Canonical(root + L".", false), root);
 }
 
 TEST_F(LinuxFiles, TheTemporaryFolderDefaultsToTmp) {
