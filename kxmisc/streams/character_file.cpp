@@ -50,6 +50,9 @@ bool CharacterFile::Read(wchar_t& character) {
         const std::int64_t offset = bytes.Tell();
         const int byte = GetByte();
         if (byte == ByteFile::kEnd) {
+            if (length - consumed > LongestCharacter()) {
+                throw std::ios_base::failure("the facet cannot convert the rest of the file");
+            }
             return false;
         }
         if (length == run.size()) {
@@ -62,10 +65,15 @@ bool CharacterFile::Read(wchar_t& character) {
         const char* const from = run.data() + consumed;
         const char* fromNext = from;
         wchar_t* toNext = &character;
+        const std::mbstate_t before = state;
         const auto result = converter->in(state, from, run.data() + length, fromNext, &character,
                                           &character + 1, toNext);
         if (result == Converter::error) {
-            return false;
+            if (length - consumed >= LongestCharacter()) {
+                return false;
+            }
+            state = before;  // Some facets call the start of a character an error, not partial.
+            continue;
         }
         if (result == Converter::noconv) {
             character = static_cast<unsigned char>(*from);
@@ -80,6 +88,10 @@ bool CharacterFile::Read(wchar_t& character) {
             return true;
         }
     }
+}
+
+std::size_t CharacterFile::LongestCharacter() const {
+    return static_cast<std::size_t>(converter->max_length());
 }
 
 void CharacterFile::GiveBack(std::int64_t offset) {
@@ -164,8 +176,13 @@ bool CharacterFile::EndOutput() {
 }
 
 bool CharacterFile::Close() {
-    const bool ended = EndOutput();
-    return bytes.Close() && ended;
+    try {
+        const bool ended = EndOutput();
+        return bytes.Close() && ended;
+    } catch (...) {
+        bytes.Close();  // Only the facet throws, and what it accepted before must reach the file.
+        throw;
+    }
 }
 
 }  // namespace misc::detail

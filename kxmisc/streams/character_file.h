@@ -24,7 +24,8 @@ public:
     /// `facet` must live until it is replaced or the file is closed.
     void SetConverter(const Converter& facet);
 
-    /// False at the end of the text, and at bytes that the converter refuses.
+    /// False at the end of the text, and at bytes that the converter refuses. Throws
+    /// std::ios_base::failure when the text ends in more unconverted bytes than a character has.
     bool Read(wchar_t& character);
     bool Write(wchar_t character);
 
@@ -48,6 +49,7 @@ private:
     bool PutBytes(const char* first, const char* last);
     bool ReadUnconverted(wchar_t& character);
     bool WriteUnconverted(wchar_t character);
+    std::size_t LongestCharacter() const;
     void GiveBack(std::int64_t offset);
 
     ByteFile bytes;

@@ -11,8 +11,8 @@ namespace {
 std::streamoff size_of(std::fstream& file) {
     const std::streamoff size = file.seekg(0, std::ios_base::end).tellg();
     // A folder can be opened and claims an absurd size, but not one byte of it can be read.
-    if (file.seekg(0) && size > 0) {
-        file.peek();
+    if (file.seekg(0) && size > 0 && file.peek() == std::fstream::traits_type::eof()) {
+        file.setstate(std::ios_base::failbit);
     }
     return file.fail() ? -1 : size;
 }

@@ -110,7 +110,17 @@ std::streamsize w_basic_filebuf<wchar_t>::showmanyc() {
 }
 
 auto w_basic_filebuf<wchar_t>::underflow() -> int_type {
-    return gptr() < egptr() || Fetch() ? traits_type::to_int_type(*gptr()) : traits_type::eof();
+    if (gptr() == egptr() && !Fetch()) {
+        return traits_type::eof();
+    }
+    const int_type character = traits_type::to_int_type(*gptr());
+    if (character == traits_type::eof()) {
+        // It goes back to the file: in the window, the next peek would take it for the end.
+        file->Seek(Tell());
+        setg(eback(), gptr(), gptr());
+        throw ios_base::failure("U+FFFF cannot be told from the end of the file");
+    }
+    return character;
 }
 
 std::streamsize w_basic_filebuf<wchar_t>::xsgetn(wchar_t* text, std::streamsize count) {

@@ -7,7 +7,7 @@
 //
 // `open`, `is_open` and `close` are not virtual in `std::wfilebuf`: call them on this class.
 // Where `wchar_t` has 16 bits the standard streams take U+FFFF for the end of the file, so only
-// `read`, `write` and `<<` of a string carry that unit. Writing it alone sets badbit.
+// `read`, `write` and `<<` of a string carry that unit. Any other read or write of it sets badbit.
 
 #pragma once
 
@@ -41,6 +41,10 @@ public:
 
     /// Chooses the facet for every later `open`. It must not be null, and must outlive its use
     /// unless it is the facet of a locale that is imbued into this buffer.
+    ///
+    /// The facet is given room for one `wchar_t`. Bytes that it still refuses when it is shown
+    /// `max_length()` of them end the text. A file that ends in more unconverted bytes than that
+    /// sets badbit, as after a surrogate pair that `std::codecvt_utf8_utf16` cannot fit.
     void set_codecvt(const std::codecvt<wchar_t, char, std::mbstate_t>* facet);
 
     /// Answers null when a file is open already, or when `open_file` would.
@@ -53,7 +57,11 @@ public:
     bool is_open() const;
 
     /// Answers null when no file was open, or when any byte did not reach it.
+    /// What the facet throws passes to the caller, after the file is written and closed.
     w_basic_filebuf* close();
+
+    /// Buffers cannot be swapped: the base class would exchange its own half and leave the files.
+    void swap(std::wfilebuf&) = delete;
 
 protected:
     /// An open file converts with the locale's facet from here on. The next `open` does not.
@@ -94,3 +102,8 @@ private:
     std::array<wchar_t, kWindowSize> window{};
     std::array<pos_type, kWindowSize> places{};
 };
+
+// Only an overload in `std` can outrank the one there that takes the base class.
+namespace std {
+void swap(w_basic_filebuf<wchar_t>&, w_basic_filebuf<wchar_t>&) = delete;
+}

@@ -57,6 +57,19 @@ TEST_F(FileTransfer, WritesOnlyBytesThatWereRead) {
     EXPECT_EQ(stream.GetLength(), test::kOnWindows ? 3U : 4U);
 }
 
+TEST_F(FileTransfer, AFileThatClaimsASizeButGivesNoByteFails) {
+    /// A folder, to a standard library that reports no read errors.
+    struct Folder : std::streambuf {
+        pos_type seekoff(off_type, ios::seekdir, ios::openmode) override { return INT64_MAX; }
+        pos_type seekpos(pos_type position, ios::openmode) override { return position; }
+    } folder;
+    write(L"in");
+    std::fstream in = input(L"in");
+    in.std::ios::rdbuf(&folder);
+    misc::read_file_to_stream(in, stream);
+    EXPECT_TRUE(in.fail());
+}
+
 TEST_F(FileTransfer, AFullDiskAnswersFalse) {
     char byte = 'x';
     stream.Attach(&byte, 1);

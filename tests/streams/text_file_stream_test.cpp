@@ -108,6 +108,23 @@ TEST_F(TextFileStream, TheUnitFfffAloneIsNeverLostUnnoticed) {
     EXPECT_EQ(read(file), bytes(written ? "FF FE FF FF" : "FF FE"));
 }
 
+TEST_F(TextFileStream, TheUnitFfffIsNeverTakenForTheEndOfTheFile) {
+    write(file, bytes("FF FE FF FF 7A 00"));
+    std::wstring text;
+    EXPECT_EQ(std::getline(kxIFStream(file, ios::in), text).bad(), test::kOnWindows);
+    kxIFStream in(file, ios::in);
+    for (int round = 0; round < 2; ++round) {
+        in.peek();
+        EXPECT_EQ(in.rdstate(), test::kOnWindows ? ios::badbit : ios::goodbit);
+        in.clear();
+    }
+    text.resize(2);
+    EXPECT_TRUE(in.read(text.data(), 2));
+    EXPECT_EQ(text, L"\xFFFFz");
+    in.seekg(2).get();
+    EXPECT_EQ(in.bad(), test::kOnWindows);
+}
+
 TEST_F(TextFileStream, AFailedOpenOrCloseShowsInTheState) {
     EXPECT_EQ(kxOFStream(L"no/file", ios::out, SingleByteEncoding).rdstate(), ios::failbit);
     EXPECT_EQ(kxOFStream(L"no/file", ios::out, Utf16LEEncoding).rdstate(),

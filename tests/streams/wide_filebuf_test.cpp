@@ -11,6 +11,9 @@ using std::ios;
 using test::bytes;
 using Facet = std::codecvt<wchar_t, char, std::mbstate_t>;
 
+constexpr auto kSwap = [](auto& buffer) -> decltype(std::swap(buffer, buffer)) {};
+static_assert(!std::is_invocable_v<decltype(kSwap), w_basic_filebuf<wchar_t>&>);
+
 class WideFilebuf : public test::ScratchFolder {
 protected:
     ~WideFilebuf() override { buffer.close(); }
@@ -150,14 +153,36 @@ TEST_F(WideFilebuf, AFailedWriteShowsAtTheFlushAndStillAtTheClose) {
     EXPECT_FALSE(buffer.is_open());
 }
 
-TEST_F(WideFilebuf, DrivesAStandardFacet) {
+TEST_F(WideFilebuf, DrivesTheStandardFacets) {
+    const std::codecvt_utf8_utf16<wchar_t> utf8AsUnits;
+    const std::codecvt_utf8<wchar_t> utf8;
+    const std::codecvt_utf16<wchar_t> bigEndian;
+    const std::tuple<const Facet*, ios::openmode, const char*> cases[] = {
+        {&utf8AsUnits, ios::in, "C3 A9 E2 82 AC 0D 0A"},
+        {&utf8, ios::in, "C3 A9 E2 82 AC 0D 0A"},
+        {&bigEndian, ios::binary, "00 E9 20 AC 00 0A"},
+    };
+    for (const auto& [facet, mode, hex] : cases) {
+        buffer.set_codecvt(facet);
+        open("", ios::in | ios::out | mode);
+        stream << L"é€\n";
+        stream.seekg(0);
+        EXPECT_EQ(rest(), L"é€\n") << typeid(*facet).name();
+        EXPECT_EQ(close(), bytes(hex)) << typeid(*facet).name();
+    }
+}
+
+TEST_F(WideFilebuf, RefusedBytesEndTheTextButARestThatIsNeverConvertedIsAnError) {
     const std::codecvt_utf8_utf16<wchar_t> utf8;
     buffer.set_codecvt(&utf8);
-    open("", ios::in | ios::out);
-    stream << L"é€\n";
-    stream.seekg(0);
-    EXPECT_EQ(rest(), L"é€\n");
-    EXPECT_EQ(close(), u8"é€\r\n");
+    const std::pair<const char*, bool> cases[] = {
+        {"a\xFF and more", false}, {"a\xE2\x82", false}, {u8"a😀z", true}};
+    for (const auto& [contents, isBad] : cases) {
+        open(contents, ios::in);
+        std::wstring line;
+        EXPECT_EQ(std::getline(stream, line).bad(), isBad) << contents;
+        EXPECT_EQ(line, L"a") << contents;
+    }
 }
 
 /// Reads a run of equal bytes as one character, which takes a look at the byte after it.
@@ -202,6 +227,38 @@ TEST_F(WideFilebuf, GivesBackWhatAFacetLeavesAndLetsItEndItsOutput) {
     EXPECT_EQ(rest(), L"\nb");
     stream << L"xy";
     EXPECT_EQ(close(), "aaa\r\n\r\nbbcxy.");
+}
+
+TEST_F(WideFilebuf, AFacetThatThrowsAtTheEndLosesNothingThatItAccepted) {
+    struct Throwing : kxASCIICodecvt {
+        result do_unshift(state_type&, char*, char*, char*&) const override { throw 1; }
+    } const facet;
+    buffer.set_codecvt(&facet);
+    open("", ios::out);
+    stream << L"kept";
+    EXPECT_THROW(buffer.close(), int);
+    EXPECT_FALSE(buffer.is_open());
+    EXPECT_EQ(read(L"file"), "kept");
+}
+
+TEST_F(WideFilebuf, ASeekRestoresTheStateOfTheFacet) {
+    /// Reads any byte as the number of those before it.
+    struct Counting : Facet {
+        result do_in(state_type& state, const char*, const char* end, const char*& fromNext,
+                     wchar_t* to, wchar_t*, wchar_t*& toNext) const override {
+            *to = reinterpret_cast<unsigned char&>(state)++;
+            toNext = to + 1;
+            fromNext = end;
+            return ok;
+        }
+    } const facet;
+    buffer.set_codecvt(&facet);
+    open("xxx", ios::in);
+    stream.get();
+    const auto second = stream.tellg();
+    EXPECT_EQ(rest(), L"\1\2");
+    stream.seekg(second);
+    EXPECT_EQ(rest(), L"\1\2");
 }
 
 TEST_F(WideFilebuf, WithoutAConverterStoresUnitsOrBytes) {
