@@ -1,6 +1,7 @@
 #include <kxmisc/core/format_string.h>
 
 #include <cstdarg>
+#include <ostream>
 
 namespace misc {
 namespace {
@@ -10,14 +11,46 @@ kxstring text_or_empty(const Char* text) {
     return text == nullptr ? kxstring() : kxstring(text);
 }
 
+/// A text that is written whole or throws: by itself, a stream swallows std::bad_alloc.
+struct Argument {
+    kxstring text;
+};
+
+std::wostream& operator<<(std::wostream& out, const Argument& argument) {
+    out.exceptions(std::ios_base::badbit);
+    return out << argument.text;
+}
+
+/// Boost.Format counts the directives before it parses them, and then takes a tabulation's fill '%'
+/// for the start of one. Where that swallows the next '%', it writes past the room that it made.
+void refuse_miscounted_tabulation(const std::wstring& format) {
+    constexpr auto kNone = std::wstring::npos;
+    for (std::size_t at = format.find(L'%'); at != kNone; at = format.find(L'%', at + 1)) {
+        const std::size_t options = at + (format[at + 1] == L'|' ? 2 : 1);
+        at = format.find_first_not_of(L"0123456789$'-=_ +#*.hljzLwI", options);
+        if (at == kNone) {
+            return;
+        }
+        if (format.compare(at, 2, L"T%") == 0) {
+            ++at;
+            const std::size_t next = format.find_first_not_of(L"0123456789", at + 1);
+            if (next != kNone && format[next] == L'%') {
+                boost::throw_exception(boost::io::bad_format_string(at, format.size()));
+            }
+        }
+    }
+}
+
 template <class Char>
 kxstring format_arguments(const Char* text, std::va_list& arguments) {
-    boost::wformat format(text_or_empty(text));
+    const kxstring wide = text_or_empty(text);
+    refuse_miscounted_tabulation(wide);
+    boost::wformat format(wide);
     if (format.expected_args() == 0) {
         boost::throw_exception(boost::io::too_many_args(0, 0));
     }
     for (int left = format.expected_args(); left > 0; --left) {
-        format % text_or_empty(va_arg(arguments, const Char*));
+        format % Argument{text_or_empty(va_arg(arguments, const Char*))};
     }
     return to_kxstring(format);
 }

@@ -18,7 +18,11 @@ namespace misc {
 /// that many, so the format itself must not come from outside the program.
 ///
 /// Throws boost::io::bad_format_string for a malformed format, and boost::io::too_many_args for
-/// one that consumes no argument.
+/// one that consumes no argument. A tabulation filled with '%' is malformed when another '%'
+/// follows it, directly or after digits: write "%|8T%|%s", not "%8T%%s".
+///
+/// On Windows Boost.Format's stream takes U+FFFF for the end of a file, and may drop that unit from
+/// an argument, such as one at its start.
 kxstring format_string(const wchar_t* format, ...);
 kxstring format_string(const char* format, ...);
 

@@ -1,6 +1,7 @@
 #include <kxmisc/core/format_string.h>
 
 #include "support/checks.h"
+#include "support/failing_allocations.h"
 
 namespace {
 
@@ -22,6 +23,31 @@ TEST(FormatString, ReadsNoArgumentThatTheFormatDoesNotConsume) {
     EXPECT_THROW(format_string(L"plain", kPoison), boost::io::too_many_args);
     EXPECT_THROW(format_string(static_cast<const char*>(nullptr)), boost::io::too_many_args);
     EXPECT_THROW(format_string(L"%1% and %", kPoison), boost::io::bad_format_string);
+}
+
+TEST(FormatString, RefusesOnlyTheTabulationsThatBoostMiscounts) {
+    for (const char* format : {"%s%8T%%s", "%1%%-8T%1%2%%2%"}) {
+        EXPECT_THROW(format_string(format, "a", "b"), boost::io::bad_format_string) << format;
+    }
+    const std::pair<const char*, const wchar_t*> cases[] = {
+        {"%s%|3T%|%s", L"a%%b"}, {"%s%3T%-%s", L"a%%-b"}, {"%1%T%2%", L"aTb"},
+        {"%sT%%%s", L"aT%b"},    {"%|1|T%%%s", L"aT%b"},  {"%s%%3T%%%s", L"a%3T%b"},
+    };
+    for (const auto& [format, text] : cases) {
+        EXPECT_EQ(format_string(format, "a", "b"), text) << format;
+    }
+}
+
+TEST(FormatString, NeverCutsTheTextWhenMemoryRunsOut) {
+    const std::wstring argument(1000, L'x');
+    for (int successes = 0; successes < 40; ++successes) {
+        kxstring text;
+        const auto failure = test::thrown<std::bad_alloc>([&] {
+            const test::FailingNew failing(successes);
+            text = format_string(L"%s", argument.c_str());
+        });
+        EXPECT_EQ(text.size(), failure ? 0 : argument.size()) << successes;
+    }
 }
 
 TEST(FormatString, AFormatObjectNeedsAllItsArguments) {
