@@ -3,10 +3,12 @@
 #include <kxmisc/core/coded_exception.h>
 #include <kxmisc/core/real_text.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cwchar>
 #include <limits>
 #include <string_view>
@@ -85,6 +87,20 @@ Short read_short(const kxstring& text) {
     return static_cast<Short>(value);
 }
 
+/// `wcstod` for at most `kShownOfReal` characters. MinGW's rounds twice and so can miss the nearest
+/// value. Its `strtod` does not, and reads the number again if that has a single-byte form.
+double nearest_double(const wchar_t* text, wchar_t** end) {
+    const double rough = std::wcstod(text, end);
+    std::array<char, detail::kShownOfReal + 1> narrow;
+    char* const last = std::transform<const wchar_t*>(text, *end, narrow.data(), [](wchar_t unit) {
+        return static_cast<char>(std::wctob(static_cast<std::wint_t>(unit)));
+    });
+    *last = '\0';
+    char* stop = nullptr;
+    const double nearest = std::strtod(narrow.data(), &stop);
+    return stop == last && !std::isnan(rough) ? nearest : rough;
+}
+
 template <class Real>
 Real read_real(const kxstring& text, Real (*convert)(const wchar_t*, wchar_t**)) {
     std::array<wchar_t, detail::kShownOfReal + 1> shown;
@@ -141,7 +157,7 @@ void from_string(const kxstring& text, float* value) {
 }
 
 void from_string(const kxstring& text, double* value) {
-    *value = read_real<double>(text, std::wcstod);
+    *value = read_real<double>(text, nearest_double);
 }
 
 void from_string(const kxstring& text, char* value) {

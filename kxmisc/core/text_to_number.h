@@ -27,8 +27,8 @@ void from_string(const kxstring& text, unsigned long long* value);
 void from_string(const kxstring& text, short* value);
 void from_string(const kxstring& text, unsigned short* value);
 
-/// Decimal or exponent form, with the decimal point of the C runtime's current locale.
-/// A number of more than 2000 characters does not fit.
+/// The nearest value to a decimal, exponent or hexadecimal form, with the decimal point of the C
+/// runtime's current locale. A number of more than 2000 characters does not fit.
 void from_string(const kxstring& text, float* value);
 void from_string(const kxstring& text, double* value);
 

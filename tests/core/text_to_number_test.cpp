@@ -76,6 +76,13 @@ TEST(TextToNumber, ReadsDecimalAndExponentForms) {
     expect_error<double>(2579, {L"", L" ", L".", L"e3"});
 }
 
+TEST(TextToNumber, GivesTheNearestDouble) {
+    expect_values<double>({{L"0.859597", 0.859597},
+                           {L"-0.859597e0x", -0.859597},
+                           {L"0x1.00000000000008000001p0", 0x1.0000000000001p0},
+                           {L"0x1.fffffffffffff7ffffp1023", 0x1.fffffffffffffp1023}});
+}
+
 TEST(TextToNumber, AnEnormousTextNeitherCrashesNorGivesAWrongValue) {
     const std::wstring zeros(3'000'000, L'0');
     expect_values<float>({{(L"1 " + zeros).c_str(), 1.0F}});
