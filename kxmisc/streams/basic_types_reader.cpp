@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace misc {
@@ -162,6 +163,22 @@ kxBinInputStream& kxCompilerBIBasicTypes::operator>>(double& value) {
     value = Round(read_as<float>(*this), kCompactDecimals);
     return *stream;
 }
+
+/// Reads as if the 8 bytes at `value` were a `Kind`: they also get what a short read leaves in one.
+template <class Kind>
+kxBinInputStream& kxCompilerBIBasicTypes::ReadInto(void* value) {
+    struct Copy {
+        ~Copy() { std::memcpy(original, &stored, sizeof stored); }
+
+        void* original;
+        Kind stored;
+    } copy{value, 0};
+    std::memcpy(&copy.stored, value, sizeof copy.stored);
+    return *this >> copy.stored;
+}
+
+template kxBinInputStream& kxCompilerBIBasicTypes::ReadInto<std::int64_t>(void*);
+template kxBinInputStream& kxCompilerBIBasicTypes::ReadInto<std::size_t>(void*);
 
 std::size_t kxCompilerBIBasicTypes::GetSize() {
     return read_as<std::size_t>(*this);

@@ -85,10 +85,7 @@ public:
     /// The remaining 8-byte integer types.
     template <class Integer, class Kind = detail::kindOf<Integer>>
     KXMISC_LOCAL kxBinInputStream& operator>>(Integer& value) {
-        Kind stored = 0;
-        kxBinInputStream& source = *this >> stored;
-        value = stored;
-        return source;
+        return ReadInto<Kind>(&value);
     }
 
     /// A raw block: a size by `GetSize`, then `ReadBlock` of that many bytes.
@@ -105,6 +102,10 @@ protected:
     bool compact;
     bool size8;
     bool wideChars;
+
+private:
+    template <class Kind>
+    kxBinInputStream& ReadInto(void* value);
 };
 
 }  // namespace misc

@@ -1,6 +1,7 @@
 #include <kxmisc/streams/basic_types_writer.h>
 
 #include <kxmisc/core/code_units.h>
+#include <kxmisc/core/coded_exception.h>
 
 namespace misc {
 
@@ -71,15 +72,20 @@ kxBinOutputStream& kxCompilerBIBasicTypesWriter::operator<<(const long double& v
 }
 
 kxBinOutputStream& kxCompilerBIBasicTypesWriter::operator<<(const wchar_t& value) {
-    detail::for_each_unit(value, [this](char16_t unit) { WriteDirectly(unit); });
-    return *stream;
+    if (!detail::holds_only_units({&value, 1})) {
+        throw kxmiscException(kxmiscException::ValueOutOfRange);
+    }
+    return WriteDirectly(static_cast<char16_t>(value));
 }
 
 kxBinOutputStream& kxCompilerBIBasicTypesWriter::operator<<(const std::wstring& value) {
-    const std::u16string units = detail::to_units(value);
-    WriteDirectly(units.size());
-    for (const char16_t unit : units) {
-        WriteDirectly(unit);
+    std::size_t length = 0;
+    for (const wchar_t element : value) {
+        detail::for_each_unit(element, [&](char16_t) { ++length; });
+    }
+    WriteDirectly(length);
+    for (const wchar_t element : value) {
+        detail::for_each_unit(element, [this](char16_t unit) { WriteDirectly(unit); });
     }
     return *stream;
 }

@@ -6,6 +6,9 @@
 //
 // Each `<<` returns the stream, not the writer, so they do not chain. What the stream throws
 // passes to the caller.
+//
+// A type without an overload is promoted: `std::int8_t` and `char16_t` are written as an `int`.
+// On Windows a `long` cannot be written at all; on Linux it is `std::int64_t`.
 
 #pragma once
 
@@ -40,7 +43,7 @@ public:
     /// Stored as a `double`.
     kxBinOutputStream& operator<<(const long double& value);
 
-    /// One UTF-16 unit. On Linux, a value above 0xFFFF is stored as the two of its surrogate pair.
+    /// One UTF-16 unit. On Linux, a value above 0xFFFF throws kxmiscException 8006, unwritten.
     kxBinOutputStream& operator<<(const wchar_t& value);
 
     /// The number of units as a size, then each unit in a write of its own.

@@ -3,6 +3,7 @@
 #include <kxmisc/streams/memory_stream.h>
 
 #include "support/checks.h"
+#include "support/failing_allocations.h"
 
 #include <cmath>
 
@@ -107,6 +108,26 @@ TEST(BasicTypes, EveryKindHasItsStoredBytes) {
     EXPECT_EQ(written<std::wstring>(L"😀", kFull), bytes("02 00 00 00 00 00 00 00 3D D8 00 DE"));
 }
 
+TEST(BasicTypes, AWideCharacterIsExactlyOneUnit) {
+    Stream stream(bytes("41 00"));
+    wchar_t character = WCHAR_MAX;
+    Reader(stream, false, true, true) >> character;
+    EXPECT_EQ(character, L'A');
+
+    const auto writeLargest = [&] { Writer(stream, false) << wchar_t{WCHAR_MAX}; };
+    EXPECT_EQ(test::code_of(writeLargest), sizeof(wchar_t) > 2 ? 8006 : test::kNoError);
+    EXPECT_EQ(stream.GetLength(), sizeof(wchar_t) > 2 ? 2U : 4U);
+}
+
+TEST(BasicTypes, WritingAStringAllocatesNothing) {
+    const kxstring text = std::wstring(100, L'x');
+    misc::kxMemoryIOStream stream(1000);
+    EXPECT_FALSE(test::thrown<std::bad_alloc>([&] {
+        const test::FailingNew failing(0);
+        Writer(stream, false) << text;
+    }));
+}
+
 TEST(BasicTypes, TheCompactLayoutCutsIntegersAndRoundsDoubles) {
     EXPECT_EQ(written(70000, kCompact), bytes("70 11"));
     EXPECT_EQ(written(65536U, kCompact), bytes("00 00"));
@@ -179,6 +200,11 @@ TEST(BasicTypes, AShortStreamIsError2018) {
     EXPECT_EQ(test::code_of([&] { reader >> number; }), 2018);
     EXPECT_EQ(number, 0x030201);
     EXPECT_EQ(stream.GetPosition(), 3U);
+
+    long long direct = 0x7700000077;
+    stream.Seek(0);
+    EXPECT_EQ(test::code_of([&] { reader >> direct; }), 2018);
+    EXPECT_EQ(direct, 0x7700030201);
 
     std::size_t composed = 7;
     stream.Seek(0);
