@@ -125,6 +125,16 @@ public:
         return object;
     }
 
+protected:
+    /// That of the base class, which also forgets an object that it has destroyed.
+    KXMISC_LOCAL void ReleaseLocked() noexcept {
+        const bool owned = block->owns;
+        countedPointerBase::ReleaseLocked();
+        if (owned && block == nullptr) {
+            object = nullptr;
+        }
+    }
+
 private:
     KXMISC_LOCAL void Swap(kxCountedPointer& other) noexcept {
         std::swap(block, other.block);

@@ -56,6 +56,25 @@ TEST(CountedPointer, AReleasedObjectOutlivesEveryCopy) {
     EXPECT_EQ(living, 1);
 }
 
+TEST(CountedPointer, TheLastLockedReleaseForgetsOnlyAnObjectThatItDestroyed) {
+    struct Derived : Pointer {
+        using Pointer::Pointer;
+        void Release() {
+            Lock();
+            ReleaseLocked();
+        }
+    };
+    int living = 0;
+    Derived owner(new Node(living));
+    owner.Release();
+    EXPECT_THROW(*owner, misc::kxException);
+
+    Derived disowned(new Node(living));
+    const std::unique_ptr<Node> taken(disowned.ReleaseOwnership());
+    disowned.Release();
+    EXPECT_EQ(disowned->living, 1);
+}
+
 TEST(CountedPointer, MayBeAssignedFromItselfOrFromInsideItsObject) {
     int living = 0;
     Pointer head(new Node(living));
