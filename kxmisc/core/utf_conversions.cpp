@@ -112,8 +112,10 @@ bool utf8_to_utf32(const char* bytes, std::size_t count, std::u32string& output)
 }
 
 bool utf8_to_utf32(const char* bytes, std::size_t count, char32_t& output) {
-    output = 0xFFFFFFFF;
-    return convert_one(ConvertUTF8toUTF32, std::string_view(bytes, count), output);
+    char32_t first = 0xFFFFFFFF;  // `bytes` may lie in `output`.
+    const bool converted = convert_one(ConvertUTF8toUTF32, std::string_view(bytes, count), first);
+    output = first;
+    return converted;
 }
 
 bool utf16_to_utf32(wchar_t unit, char32_t& output) {

@@ -27,8 +27,10 @@ TEST_F(UtfConversions, WholeStringsReplaceTheOutput) {
     EXPECT_EQ(utf8, u8"é😀");
     EXPECT_TRUE(utf16_to_utf8(L"😀😀"s, utf8));
     EXPECT_EQ(utf8, u8"😀😀");
-    EXPECT_TRUE(utf32_to_utf16(U"😀"s, utf16));
-    EXPECT_EQ(utf16, kPair);
+    EXPECT_TRUE(utf32_to_utf8(U"😀😀"s, utf8));
+    EXPECT_EQ(utf8, u8"😀😀");
+    EXPECT_TRUE(utf32_to_utf16(U"😀😀"s, utf16));
+    EXPECT_EQ(utf16, kPair + kPair);
     EXPECT_TRUE(utf8_to_utf32("", utf32));
     EXPECT_EQ(utf32, U"");
 }
@@ -59,6 +61,9 @@ TEST_F(UtfConversions, OneCharacterOfUtf8) {
         EXPECT_EQ(utf8_to_utf32(input.data(), input.size(), point), converted) << input;
         EXPECT_EQ(point, expected) << input;
     }
+    point = U'A';
+    EXPECT_TRUE(utf8_to_utf32(reinterpret_cast<const char*>(&point), 1, point));
+    EXPECT_EQ(point, U'A');
 }
 
 TEST_F(UtfConversions, OneOrTwoUnitsToACodePoint) {
