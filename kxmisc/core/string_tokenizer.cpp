@@ -41,22 +41,22 @@ std::wstring take_quoted_token(Text& rest, Text delimiter, Text quote) {
     return token;
 }
 
-/// A generous guess from the start of the text. It saves most of the time of growing the list.
-std::size_t estimate_token_count(Text text, Text delimiter) {
-    const Text sample = text.substr(0, 4096);
-    if (sample.empty() || delimiter.empty()) {
-        return 0;
+/// Grows a full list towards what it will hold if the text goes on as it began. That saves most of
+/// the time of growing it, and the steps keep a wrong guess in proportion to the tokens found.
+void make_room(std::vector<kxstring>& tokens, std::size_t done, std::size_t total) {
+    constexpr std::size_t kLargestStep = 16;
+    std::size_t guess = tokens.size() * total / done * 9 / 8;
+    while (guess > kLargestStep * tokens.size()) {
+        guess /= kLargestStep;
     }
-    const auto found =
-        static_cast<std::size_t>(std::count(sample.begin(), sample.end(), delimiter[0]));
-    return (found + found / 8 + 1) * text.size() / sample.size();
+    tokens.reserve(std::max(guess, 2 * tokens.size()));
 }
 
-void append_tokens(Text rest, Text delimiter, Text quote, std::vector<kxstring>& tokens) {
-    if (tokens.empty()) {
-        tokens.reserve(estimate_token_count(rest, delimiter));
-    }
-    while (!rest.empty()) {
+void append_tokens(Text text, Text delimiter, Text quote, std::vector<kxstring>& tokens) {
+    for (Text rest = text; !rest.empty();) {
+        if (tokens.size() == tokens.capacity() && rest.size() < text.size()) {
+            make_room(tokens, text.size() - rest.size(), text.size());
+        }
         const std::size_t length = delimiter.empty() ? Text::npos : rest.find(delimiter);
         const std::size_t opening =
             length == Text::npos ? Text::npos : rest.substr(0, length).find(quote);

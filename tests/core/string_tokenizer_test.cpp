@@ -66,6 +66,18 @@ TEST(StringTokenizer, StringModeAppendsAndCharacterModeReplaces) {
     EXPECT_THROW(tokenizer.GetToken(0), std::out_of_range);
 }
 
+TEST(StringTokenizer, StringModeReservesInProportionToTheTokens) {
+    for (const wchar_t* start : {L"    ", L"a b ", L"a'b "}) {
+        kxstring text;
+        while (text.size() < 4096) {
+            text += start;
+        }
+        kxStringTokenizer tokenizer(L" ", L"'", false);
+        tokenizer.Tokenize(text + std::wstring(1'000'000, L'x'));
+        EXPECT_LE(tokenizer.GetTokens().capacity(), 16 * tokenizer.GetTokenCount()) << start;
+    }
+}
+
 TEST(StringTokenizer, TokenizesItsOwnToken) {
     kxStringTokenizer tokenizer(L",", L"", false);
     tokenizer.Tokenize(L"first second;third fourth");
