@@ -70,3 +70,15 @@ std::wstring kxstring::AsciiToWide(const char* text, int length) {
                                        ? std::string_view(text)
                                        : std::string_view(text, static_cast<std::size_t>(length)));
 }
+
+kxstring operator+(const kxstring& left, const kxstring& right) {
+    return kxstring(left) + right;
+}
+
+kxstring operator+(const kxstring& left, const wchar_t* right) {
+    return kxstring(left) + right;
+}
+
+kxstring operator+(const wchar_t* left, const kxstring& right) {
+    return kxstring(left) + right;
+}

@@ -72,28 +72,42 @@ public:
     static kxstring FromUTF8(const std::string& utf8);
 };
 
+/// Joins two texts. A pointer must not be null.
+kxstring operator+(const kxstring& left, const kxstring& right);
+kxstring operator+(const kxstring& left, const wchar_t* right);
+kxstring operator+(const wchar_t* left, const kxstring& right);
+
 namespace misc::detail {
 
-template <class Text, class Other>
-constexpr bool joinsAsKxstring = std::conjunction_v<std::is_base_of<kxstring, std::decay_t<Text>>,
-                                                    std::is_convertible<Other, kxstring>>;
+template <class Text>
+constexpr bool isKxstring = std::is_base_of_v<kxstring, std::decay_t<Text>>;
+
+/// What a right operand is appended as.
+template <class Text>
+using tailOf = std::conditional_t<!isKxstring<Text> && std::is_convertible_v<Text, const wchar_t*>,
+                                  const wchar_t*, const kxstring&>;
+
+template <class Left, class Right>
+using ifJoinable =
+    std::enable_if_t<std::conjunction_v<std::bool_constant<isKxstring<Left> || isKxstring<Right>>,
+                                        std::is_convertible<Left, kxstring>,
+                                        std::is_convertible<Right, tailOf<Right>>>>;
 
 }  // namespace misc::detail
 
-/// Joins a `kxstring` and any other text, in either order. A temporary on the left is appended to,
-/// so `a + b + c` copies `a` once.
+/// The same where one of the two is a `kxstring`. A temporary on the left is appended to, so
+/// `a + b + c` copies `a` once.
 ///
-/// One forwarding template outranks every `operator+` of `std::wstring`, where a set of plain
-/// overloads would be ambiguous with them.
-template <class Left, class Right,
-          class = std::enable_if_t<misc::detail::joinsAsKxstring<Left, Right> ||
-                                   misc::detail::joinsAsKxstring<Right, Left>>>
+/// A forwarding template outranks every `operator+` of `std::wstring`, where the plain overloads
+/// alone would be ambiguous with them.
+template <class Left, class Right, class = misc::detail::ifJoinable<Left, Right>>
 KXMISC_LOCAL kxstring operator+(Left&& left, Right&& right) {
+    const misc::detail::tailOf<Right> tail = std::forward<Right>(right);
     if constexpr (std::is_same_v<Left, kxstring>) {
-        return std::move(left += right);  // Not moved from first: `right` may be the same string.
+        return std::move(left += tail);  // Not moved from first: `tail` may be the same string.
     } else {
-        kxstring joined(std::forward<Left>(left));
-        joined += right;
+        kxstring joined = std::forward<Left>(left);
+        joined += tail;
         return joined;
     }
 }

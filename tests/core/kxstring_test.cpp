@@ -3,6 +3,8 @@
 #include "support/checks.h"
 #include "support/system.h"
 
+#include <functional>
+
 namespace {
 
 using namespace std::string_literals;
@@ -68,13 +70,30 @@ TEST(Kxstring, JoinsWithEveryKindOfTextAndLeavesTheOperandsAlone) {
     EXPECT_EQ(std::move(a) + a, L"aabcaabc");
 }
 
+/// Converts to text in one step, and to a number, which `+=` could take for a character.
+template <class Text>
+struct ConvertsTo {
+    operator Text() const { return L"x"; }
+    operator int() const { return 0; }
+};
+
+TEST(Kxstring, JoinsWithWhatConvertsToText) {
+    const kxstring a = L"a";
+    const ConvertsTo<const wchar_t*> name;
+    const ConvertsTo<kxstring> label;
+    EXPECT_EQ(a + name + (name + a), L"axxa");
+    EXPECT_EQ(a + label + (label + a) + std::cref(a), L"axxaa");
+    EXPECT_EQ(std::cref(a) + L"b" + (L"c" + std::cref(a)), L"abca");
+    EXPECT_EQ(name + std::cref(a) + ("d"s + L"e"s), L"xade");
+}
+
 TEST(Kxstring, MovesAndChainsOfPlusKeepTheirStorage) {
     std::wstring storage(100, L'x');
     storage.reserve(200);
     const wchar_t* const address = storage.data();
     kxstring first(std::move(storage));
     kxstring second;
-    second = std::move(first) + L"y" + kxstring(L"z") + L"!";
+    second = std::move(first) + L"y" + kxstring(L"z") + ConvertsTo<const wchar_t*>() + L"!";
     EXPECT_EQ(second.data(), address);
 }
 
