@@ -18,6 +18,8 @@ TEST(NumberToText, PrintsTheLimitsOfEveryIntegerType) {
     EXPECT_EQ(to_string(UINT_MAX), L"4294967295");
     EXPECT_EQ(to_string(-7L), L"-7");
     EXPECT_EQ(to_string(0UL), L"0");
+    EXPECT_EQ(to_string(std::int64_t{4294967296}), L"4294967296");  // On Linux, a `long`.
+    EXPECT_EQ(to_string(std::uint64_t{4294967296}), L"4294967296");
     EXPECT_EQ(to_string(LLONG_MIN), L"-9223372036854775808");
     EXPECT_EQ(to_string(ULLONG_MAX), L"18446744073709551615");
 }

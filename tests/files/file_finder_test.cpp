@@ -96,6 +96,14 @@ TEST_F(FileFinder, EqualSizesKeepTheOrderOfTheSearch) {
     EXPECT_THAT(finder.GetFiles(),
                 ElementsAre(LR"(top\sub\a\small)", L"earlier", LR"(top\z)", LR"(top\sub\b)",
                             LR"(top\sub\y)", LR"(top\sub\a\x)"));
+
+    Paths many;  // On a short list an unstable sort keeps the order too.
+    for (int i = 0; i < 40; ++i) {
+        write(many.emplace_back(std::to_wstring(i)));
+    }
+    finder.GetFiles() = many;
+    finder.SortFiles(kBySize);
+    EXPECT_EQ(finder.GetFiles(), many);
 }
 
 TEST_F(FileFinder, SortsAndMergesByCreationTime) {

@@ -41,8 +41,10 @@ TEST_F(FileSystemFiles, WhatCannotBeReadIsEqualToNothing) {
 TEST_F(FileSystemFiles, CopiesAndMovesOverATargetOnlyWhenAllowed) {
     write(L"source", "new");
     write(L"taken", "much older");
-    EXPECT_FALSE(Fs::CopyFile(L"source", L"taken", true));
-    EXPECT_FALSE(Fs::MoveFile(L"source", L"taken", true));
+    for (const auto copyOrMove :
+         {Fs::CopyFile, Fs::CopyFileA, Fs::CopyFileW, Fs::MoveFile, Fs::MoveFileA, Fs::MoveFileW}) {
+        EXPECT_FALSE(copyOrMove(L"source", L"taken", true));
+    }
     EXPECT_FALSE(Fs::MoveFile(L"missing", L"taken", false));
     EXPECT_THAT(tree(), ElementsAre("source=new", "taken=much older"));
     EXPECT_TRUE(Fs::CopyFile(L"source", root + L"Cöpy", true));

@@ -61,6 +61,9 @@ TEST(PathParts, LowerCasesWhatIsSetWhileTheFlagIsOn) {
     EXPECT_EQ(parts_of(lower), LR"(c:\data\|report|txt)");
     kxPathParts parts = lower;
     EXPECT_TRUE(parts == lower);
+    for (const wchar_t* other : {L"d:/data/report.txt", L"c:/data/r.txt", L"c:/data/report.doc"}) {
+        EXPECT_FALSE(kxPathParts(other, true) == lower) << other;
+    }
     parts.SetLowerCase(false);
     EXPECT_TRUE(parts != lower);
     parts.SetName(L"Name");

@@ -98,6 +98,15 @@ TEST(MemoryStream, DoublesAfterTwentyGrowthsButACopyStartsOver) {
     EXPECT_EQ(copy.Overflow(), 40961U + 2048);
 }
 
+TEST(MemoryStream, ACopyTakesTheStepAlongAndClearForgetsItAndTheGrowths) {
+    Stream stream;
+    stream.GrowTwentyTimes();
+    stream.SetIncreaseStep(7);
+    EXPECT_EQ(Stream(stream).Overflow(), stream.GetLength() + 7);
+    stream.Clear();
+    stream.GrowTwentyTimes();
+}
+
 TEST(MemoryStream, GoesBackToStepsWhenADoublingFails) {
     Stream stream;
     stream.GrowTwentyTimes();
