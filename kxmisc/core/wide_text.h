@@ -8,7 +8,8 @@
 
 namespace misc {
 
-/// Removes from both ends of `text` the units that occur in `characters`.
+/// Removes from both ends of `text` the units that occur in `characters`. The set is taken element
+/// by element: on Linux L"😀" is one, and matches neither half of the pair in a `kxstring`.
 void trim(std::wstring& text, const std::wstring& characters);
 
 /// Upper-cases `text`. Its length never changes.
