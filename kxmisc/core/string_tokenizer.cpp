@@ -53,13 +53,14 @@ void make_room(std::vector<kxstring>& tokens, std::size_t done, std::size_t tota
 }
 
 void append_tokens(Text text, Text delimiter, Text quote, std::vector<kxstring>& tokens) {
+    const bool hasQuotes = text.find(quote) != Text::npos;
     for (Text rest = text; !rest.empty();) {
         if (tokens.size() == tokens.capacity() && rest.size() < text.size()) {
             make_room(tokens, text.size() - rest.size(), text.size());
         }
         const std::size_t length = delimiter.empty() ? Text::npos : rest.find(delimiter);
         const std::size_t opening =
-            length == Text::npos ? Text::npos : rest.substr(0, length).find(quote);
+            length == Text::npos || !hasQuotes ? Text::npos : rest.substr(0, length).find(quote);
         if (opening != Text::npos && opening != 0) {
             tokens.emplace_back(take_quoted_token(rest, delimiter, quote));
             continue;
