@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <ios>
 #include <string_view>
 
@@ -23,14 +24,14 @@ public:
 
     /// The buffered bytes from the position on; empty only at the end of the file.
     /// Like all that read, throws std::ios_base::failure when the system cannot.
-    std::string_view Unread() {
-        if (next >= filled) {
-            return Refill();
-        }
-        return {buffer.data() + next, filled - next};
+    std::string_view Unread() { return next < filled ? Buffered() : Refill(); }
+
+    /// The same without reading: empty also at the end of the buffer.
+    std::string_view Buffered() const {
+        return {buffer.data() + next, next < filled ? filled - next : 0};
     }
 
-    /// Passes over `count` of the bytes that `Unread` gave.
+    /// Passes over `count` of those bytes.
     void Skip(std::size_t count) { next += count; }
 
     /// The next byte or `kEnd`, without consuming it.
@@ -58,6 +59,18 @@ public:
             return false;
         }
         buffer[next++] = byte;
+        return true;
+    }
+
+    /// Puts the low `count` bytes of `unit`, the lowest first. False, with nothing put, unless
+    /// writing is under way and the buffer has room for both.
+    bool PutIfRoom(char16_t unit, std::size_t count) {
+        const std::size_t at = next;
+        if (!writing || at + sizeof unit > buffer.size()) {
+            return false;
+        }
+        std::memcpy(&buffer[at], &unit, sizeof unit);
+        next = at + count;
         return true;
     }
 

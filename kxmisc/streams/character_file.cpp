@@ -17,13 +17,15 @@ using OutputArea = std::array<char, 32>;
 }  // namespace
 
 CharacterFile::CharacterFile(platform::CFile opened, std::ios_base::openmode mode,
-                             const Converter& facet)
+                             const Converter& facet, std::size_t plainWidth)
     : bytes(std::move(opened), mode), textMode(!has(mode, std::ios_base::binary)) {
-    SetConverter(facet);
+    SetConverter(facet, plainWidth);
 }
 
-void CharacterFile::SetConverter(const Converter& facet) {
+void CharacterFile::SetConverter(const Converter& facet, std::size_t plainWidth) {
     converter = facet.always_noconv() ? nullptr : &facet;
+    // Text mode would find line ends and 1A in the halves of a wider character.
+    plainBytes = textMode && plainWidth > 1 ? 0 : plainWidth;
 }
 
 inline int CharacterFile::GetByte() {
@@ -42,7 +44,7 @@ inline bool CharacterFile::PutBytes(const char* first, const char* last) {
     return true;
 }
 
-bool CharacterFile::Read(wchar_t& character) {
+bool CharacterFile::ReadConverted(wchar_t& character) {
     if (converter == nullptr) {
         return ReadUnconverted(character);
     }
@@ -100,7 +102,7 @@ void CharacterFile::GiveBack(std::int64_t offset) {
     }
 }
 
-bool CharacterFile::Write(wchar_t character) {
+bool CharacterFile::WriteConverted(wchar_t character) {
     if (converter == nullptr) {
         return WriteUnconverted(character);
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 
 namespace {
 
@@ -44,6 +45,17 @@ CFile open_by_table(const kxstring& path, ios_base::openmode mode) {
     return nullptr;
 }
 
+/// The bytes of a plain character under one of our own facets. A class that is derived from one
+/// could tell that it is passed by, and gets 0 like any other.
+std::size_t plain_width(const CharacterFile::Converter& facet) {
+    const std::type_info& type = typeid(facet);
+    if (type == typeid(kxUTF16LECodecvt)) {
+        return 2;
+    }
+    return type == typeid(kxASCIICodecvt) || type == typeid(w_basic_filebuf<wchar_t>::_ACvt) ? 1
+                                                                                             : 0;
+}
+
 }  // namespace
 
 w_basic_filebuf<wchar_t>::w_basic_filebuf()
@@ -69,7 +81,8 @@ auto w_basic_filebuf<wchar_t>::open(const kxstring& path, ios_base::openmode mod
     if (!opened) {
         return nullptr;
     }
-    file = std::make_unique<CharacterFile>(std::move(opened), mode, *nextCvt);
+    file =
+        std::make_unique<CharacterFile>(std::move(opened), mode, *nextCvt, plain_width(*nextCvt));
     if (has(mode, ios_base::ate) && !file->Seek(0, SEEK_END)) {
         file.reset();
         return nullptr;
@@ -97,7 +110,8 @@ auto w_basic_filebuf<wchar_t>::close() -> w_basic_filebuf* {
 
 void w_basic_filebuf<wchar_t>::imbue(const std::locale& locale) {
     if (file) {
-        file->SetConverter(std::use_facet<CharacterFile::Converter>(locale));
+        const auto& facet = std::use_facet<CharacterFile::Converter>(locale);
+        file->SetConverter(facet, plain_width(facet));
     }
     const std::locale leaving = getloc();
     if (&std::use_facet<CharacterFile::Converter>(leaving) == nextCvt) {
@@ -192,7 +206,7 @@ auto w_basic_filebuf<wchar_t>::seekpos(pos_type position, ios_base::openmode /*w
 }
 
 /// Reads one character into the window, all of which has been consumed.
-bool w_basic_filebuf<wchar_t>::Fetch() {
+inline bool w_basic_filebuf<wchar_t>::Fetch() {
     if (!file) {
         return false;
     }

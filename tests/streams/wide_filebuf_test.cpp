@@ -275,6 +275,63 @@ TEST_F(WideFilebuf, WithoutAConverterStoresUnitsOrBytes) {
     }
 }
 
+/// Changes nothing, and counts the characters that it is asked to write and that it reads.
+template <class Base>
+struct Watching : Base {
+    using result = Facet::result;
+
+    result do_in(std::mbstate_t& state, const char* from, const char* end, const char*& fromNext,
+                 wchar_t* to, wchar_t* toEnd, wchar_t*& toNext) const override {
+        const result outcome = Base::do_in(state, from, end, fromNext, to, toEnd, toNext);
+        seen += static_cast<std::size_t>(toNext - to);
+        return outcome;
+    }
+
+    result do_out(std::mbstate_t& state, const wchar_t* from, const wchar_t* end,
+                  const wchar_t*& fromNext, char* to, char* toEnd, char*& toNext) const override {
+        ++seen;
+        return Base::do_out(state, from, end, fromNext, to, toEnd, toNext);
+    }
+
+    mutable std::size_t seen = 0;
+};
+
+TEST_F(WideFilebuf, OurOwnFacetsGiveTheSameAsDerivedOnesWhichSeeEveryCharacter) {
+    std::wstring text;  // Several times the byte buffer.
+    while (text.size() < 150000) {
+        text += L"a é\n\tÿ\r\n\rĀ\u0A0D\u0D20😀z\x7F";
+    }
+    text += L"\u1A20 after the end of a text\x1A!";
+
+    // The file's bytes, and each character that was written or read with the position after it.
+    const auto record = [&](const Facet& facet, ios::openmode mode) {
+        std::vector<std::pair<std::wint_t, std::streamoff>> steps;
+        const auto note = [&](std::wint_t character) {
+            steps.emplace_back(character, buffer.pubseekoff(0, ios::cur));
+            return character != WEOF;
+        };
+        buffer.set_codecvt(&facet);
+        open("", ios::in | ios::out | mode);
+        for (const wchar_t character : text) {
+            note(buffer.sputc(character));
+        }
+        buffer.pubseekpos(0);
+        while (note(buffer.sbumpc())) {
+        }
+        return std::pair(close(), steps);
+    };
+    const auto compare = [&](const auto& own) {
+        for (const auto mode : {ios::binary, ios::in}) {
+            const Watching<std::decay_t<decltype(own)>> derived;
+            const auto longWay = record(derived, mode);
+            EXPECT_TRUE(record(own, mode) == longWay) << typeid(own).name() << ", " << mode;
+            EXPECT_EQ(derived.seen, longWay.second.size() - 1);  // The last step is the end.
+        }
+    };
+    compare(utf16);
+    compare(kxASCIICodecvt());
+}
+
 TEST_F(WideFilebuf, ImbuingConvertsAtOnceButTheNextOpenKeepsItsFacet) {
     auto* const chosen = new kxUTF16LECodecvt;
     buffer.set_codecvt(chosen);
