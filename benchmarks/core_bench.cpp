@@ -9,7 +9,10 @@
 #include <unicode/ustring.h>
 #include <boost/algorithm/string/finder.hpp>
 #include <boost/algorithm/string/iter_find.hpp>
+#include <boost/tokenizer.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace bench {
@@ -103,22 +106,36 @@ void compare_unicode(const std::string& kind, const std::string& sentence8,
     compare(encode, encoding, "iconv", converting<char>(utf16, with_iconv("UTF-16LE", "UTF-8")), 1);
 }
 
-void compare_tokenizers(const std::string& name, const kxstring& token, bool characterMode,
-                        double limit) {
-    constexpr std::size_t kTokens = 100'000;
-    const kxstring delimiter = characterMode ? L"," : L", ";
-    const kxstring text = repeated(token + delimiter, kTokens);
-    const Case library = timing([=] {
+constexpr std::size_t kTokens = 100'000;
+
+Case tokenizing(const kxstring& token, const kxstring& delimiter, bool characterMode) {
+    return timing([=, text = repeated(token + delimiter, kTokens)] {
         misc::kxStringTokenizer tokenizer(delimiter, L"'", characterMode);
         tokenizer.Tokenize(text);
         require(tokenizer.GetTokenCount() == kTokens);
         return 0;
     });
-    const Case peer = timing([=] {
+}
+
+void compare_string_mode(const std::string& name, const kxstring& token, double limit) {
+    const kxstring delimiter = L", ";
+    const Case peer = timing([=, text = repeated(token + delimiter, kTokens)] {
         std::vector<std::wstring> tokens;
         return boost::iter_split(tokens, text, boost::first_finder(delimiter)).size();
     });
-    compare(name, library, "boost::iter_split", peer, limit);
+    compare(name, tokenizing(token, delimiter, false), "boost::iter_split", peer, limit);
+}
+
+void compare_character_mode(const std::string& name, const kxstring& token) {
+    using Separator = boost::escaped_list_separator<wchar_t>;
+    using Tokenizer = boost::tokenizer<Separator, std::wstring::const_iterator, std::wstring>;
+    const Case peer = timing([text = repeated(token + L",", kTokens)] {
+        const Tokenizer tokenizer(text, Separator(L"", L",", L"'"));
+        std::vector<std::wstring> tokens;
+        std::copy(tokenizer.begin(), tokenizer.end(), std::back_inserter(tokens));
+        return tokens.size();
+    });
+    compare(name, tokenizing(token, L",", true), "boost::tokenizer", peer, kNoLimit);
 }
 
 }  // namespace
@@ -137,9 +154,9 @@ void add_core_cases() {
                     IN_BOTH_ENCODINGS("Größe of the файл данных: 日本語のテキスト, λόγος και 😀. "),
                     1 / 0.7);
 
-    compare_tokenizers("tokenize at a string", L"some token", false, 1);
-    compare_tokenizers("tokenize at a string, quoted", L"k='a b'c'd'", false, kNoLimit);
-    compare_tokenizers("tokenize at characters, quoted", L"k='a b'c'd'", true, kNoLimit);
+    compare_string_mode("tokenize at a string", L"some token", 1);
+    compare_string_mode("tokenize at a string, quoted", L"k='a b'c'd'", kNoLimit);
+    compare_character_mode("tokenize at characters, quoted", L"k='a b'c'd'");
 }
 
 }  // namespace bench

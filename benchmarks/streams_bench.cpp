@@ -60,18 +60,21 @@ std::string text_file() {
     return scratch() / "text.txt";
 }
 
+/// A standard wide file stream for the encoding. The classic locale's is single-byte.
 template <class Stream>
-Stream standard_stream() {
+Stream standard_stream(int encoding) {
     Stream stream;
-    stream.imbue(
-        {std::locale::classic(), new std::codecvt_utf16<wchar_t, 0xFFFF, std::little_endian>});
+    if (encoding == misc::Utf16LEEncoding) {
+        stream.imbue(
+            {std::locale::classic(), new std::codecvt_utf16<wchar_t, 0xFFFF, std::little_endian>});
+    }
     stream.open(text_file(), std::ios::binary);
     return stream;
 }
 
 template <class Stream>
 int write_lines(Stream out) {
-    const std::wstring line = std::wstring(79, L'ä') + L'\n';
+    const std::wstring line = std::wstring(79, L'a') + L'\n';
     for (std::size_t i = 0; i < kLines; ++i) {
         out << line;
     }
@@ -80,14 +83,10 @@ int write_lines(Stream out) {
     return 0;
 }
 
-int write_with_kxmisc() {
-    return write_lines(misc::kxOFStream(text_file(), std::ios::out, misc::Utf16LEEncoding));
-}
-
-template <class Open>
-Case reading_lines(Open open) {
-    return [open](benchmark::State& state) {
-        write_with_kxmisc();
+template <class Write, class Open>
+Case reading_lines(Write write, Open open) {
+    return [write, open](benchmark::State& state) {
+        write();
         timing([open] {
             auto in = open();
             std::size_t count = 0;
@@ -98,6 +97,19 @@ Case reading_lines(Open open) {
             return count;
         })(state);
     };
+}
+
+void compare_text_files(const std::string& kind, int encoding, const std::string& peerName,
+                        double writeLimit, double readLimit) {
+    const auto write = [=] {
+        return write_lines(misc::kxOFStream(text_file(), std::ios::out, encoding));
+    };
+    const auto peerWrite = [=] { return write_lines(standard_stream<std::wofstream>(encoding)); };
+    const auto open = [] { return misc::kxIFStream(text_file(), std::ios::in); };
+    const auto peerOpen = [=] { return standard_stream<std::wifstream>(encoding); };
+    compare("write " + kind + " text", timing(write), peerName, timing(peerWrite), writeLimit);
+    compare("read " + kind + " text", reading_lines(write, open), peerName,
+            reading_lines(write, peerOpen), readLimit);
 }
 
 }  // namespace
@@ -116,11 +128,9 @@ void add_stream_cases() {
     compare("append 64 MB", appending<misc::kxMemoryIOStream>(toStream), "std::vector::insert",
             appending<std::vector<char>>(toVector), 1);
 
-    compare("write UTF-16 text", timing(write_with_kxmisc), "std::codecvt_utf16",
-            timing([] { return write_lines(standard_stream<std::wofstream>()); }), 4);
-    compare("read UTF-16 text",
-            reading_lines([] { return misc::kxIFStream(text_file(), std::ios::in); }),
-            "std::codecvt_utf16", reading_lines(standard_stream<std::wifstream>), 8);
+    compare_text_files("UTF-16", misc::Utf16LEEncoding, "std::codecvt_utf16", 1, 3.5);
+    compare_text_files("single-byte", misc::SingleByteEncoding, "std::wfstream", kNoLimit,
+                       kNoLimit);
 }
 
 }  // namespace bench
