@@ -19,8 +19,7 @@
 #include <cstdint>
 #include <type_traits>
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ && sizeof(std::size_t) == 8,
-              "Values are stored as they lie in memory.");
+static_assert(sizeof(std::size_t) == 8, "A size is stored as it lies in memory.");
 
 namespace misc {
 

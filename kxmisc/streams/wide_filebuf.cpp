@@ -137,6 +137,15 @@ auto w_basic_filebuf<wchar_t>::underflow() -> int_type {
     return character;
 }
 
+// Microsoft's file buffer has its own, which knows nothing of our file and answers end-of-file.
+auto w_basic_filebuf<wchar_t>::uflow() -> int_type {
+    const int_type character = underflow();
+    if (character != traits_type::eof()) {
+        gbump(1);
+    }
+    return character;
+}
+
 std::streamsize w_basic_filebuf<wchar_t>::xsgetn(wchar_t* text, std::streamsize count) {
     std::streamsize done = 0;
     for (; done < count && (gptr() < egptr() || Fetch()); ++done) {

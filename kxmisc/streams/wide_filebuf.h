@@ -69,6 +69,7 @@ protected:
 
     std::streamsize showmanyc() override;
     int_type underflow() override;
+    int_type uflow() override;
     std::streamsize xsgetn(wchar_t* text, std::streamsize count) override;
 
     /// The last 64 characters that were read can always be put back, and one more than were read.
