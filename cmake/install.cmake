@@ -13,4 +13,5 @@ configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/kxmiscConfig.cmake.in kx
 write_basic_package_version_file(kxmiscConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/kxmiscConfig.cmake
               ${PROJECT_BINARY_DIR}/kxmiscConfigVersion.cmake
+              ${CMAKE_CURRENT_LIST_DIR}/hide_exports.cmake
         DESTINATION ${package_folder})
