@@ -1,5 +1,5 @@
 # Builds the project in consumer/ against kxmisc, and runs the tour from the README in it.
-# HOW is `package` or `subdirectory`.
+# HOW is `package`, which builds as C++20, or `subdirectory`.
 
 include(${SETTINGS})
 include(${CMAKE_CURRENT_LIST_DIR}/exports.cmake)
@@ -20,7 +20,7 @@ file(WRITE ${work}/tour.cpp "${CMAKE_MATCH_1}")
 
 if(HOW STREQUAL package)
     run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${work}/prefix)
-    list(APPEND OPTIONS -DCMAKE_PREFIX_PATH=${work}/prefix)
+    list(APPEND OPTIONS -DCMAKE_PREFIX_PATH=${work}/prefix -DCMAKE_CXX_STANDARD=20)
     file(GLOB_RECURSE private ${work}/prefix/*stand_in* ${work}/prefix/native_path.h)
     if(private)
         message(FATAL_ERROR "These should not be installed: ${private}")
