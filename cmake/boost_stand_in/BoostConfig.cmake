@@ -15,6 +15,7 @@ if(NOT TARGET Boost::headers)
     foreach(component filesystem thread)
         set(stand_in boost_${component}_stand_in)
         add_library(${stand_in} STATIC ${CMAKE_CURRENT_LIST_DIR}/${component}.cpp)
+        target_compile_features(${stand_in} PRIVATE cxx_std_17)
         target_link_libraries(${stand_in} PRIVATE Boost::headers)
         add_library(Boost::${component} STATIC IMPORTED GLOBAL)
         set_target_properties(Boost::${component} PROPERTIES
