@@ -49,11 +49,10 @@ CFile open_by_table(const kxstring& path, ios_base::openmode mode) {
 /// could tell that it is passed by, and gets 0 like any other.
 std::size_t plain_width(const CharacterFile::Converter& facet) {
     const std::type_info& type = typeid(facet);
-    if (type == typeid(kxUTF16LECodecvt)) {
-        return 2;
+    if (type == typeid(kxASCIICodecvt) || type == typeid(w_basic_filebuf<wchar_t>::_ACvt)) {
+        return 1;
     }
-    return type == typeid(kxASCIICodecvt) || type == typeid(w_basic_filebuf<wchar_t>::_ACvt) ? 1
-                                                                                             : 0;
+    return type == typeid(kxUTF16LECodecvt) ? 2 : 0;
 }
 
 }  // namespace
