@@ -73,7 +73,7 @@ bool kxFileSystem::CopyFile(const kxstring& source, const kxstring& target, bool
 }
 
 bool kxFileSystem::MoveFile(const kxstring& source, const kxstring& target, bool failIfExists) {
-    return CopyFile(source, target, failIfExists) && DeleteFile(source);
+    return platform::move_file(source, target, failIfExists);
 }
 
 bool kxFileSystem::DeleteFile(const kxstring& path) {

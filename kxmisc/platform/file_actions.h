@@ -11,6 +11,9 @@ namespace misc::platform {
 /// The target is held for as long as it is written.
 bool copy_file(const kxstring& source, const kxstring& target, bool failIfExists);
 
+/// `copy_file` and then `delete_file`, which does not take the source from under a writer.
+bool move_file(const kxstring& source, const kxstring& target, bool failIfExists);
+
 /// Refuses a read-only file and a folder.
 bool delete_file(const kxstring& path);
 

@@ -75,7 +75,8 @@ bool copy(const NativePath& from, const NativePath& to, bool failIfExists) {
     if (!target) {
         return errno == EEXIST && !failIfExists && copy_over(source, original, to);
     }
-    if (!target.Lock(true)) {  // Another opener came first, and the file is now theirs.
+    // Until it is locked, another opener can take the new file for their own, or move it away.
+    if (!target.Lock(true) || ::access(to.c_str(), F_OK) != 0) {
         return false;
     }
     if (fill_copy(source, original, target)) {
@@ -113,6 +114,16 @@ bool copy_file(const kxstring& source, const kxstring& target, bool failIfExists
     const auto from = to_native(source);
     const auto to = to_native(target);
     return from && to && copy(*from, *to, failIfExists);
+}
+
+bool move_file(const kxstring& source, const kxstring& target, bool failIfExists) {
+    const auto from = to_native(source);
+    if (!from) {
+        return false;
+    }
+    const Descriptor held(*from, O_RDONLY);  // No writer may begin between the two steps.
+    return held && held.Lock(false) && copy_file(source, target, failIfExists) &&
+           delete_file(source);
 }
 
 bool delete_file(const kxstring& path) {

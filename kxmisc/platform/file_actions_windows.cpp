@@ -13,6 +13,10 @@ bool copy_file(const kxstring& source, const kxstring& target, bool failIfExists
     return from && to && CopyFileW(from->c_str(), to->c_str(), failIfExists ? TRUE : FALSE) == TRUE;
 }
 
+bool move_file(const kxstring& source, const kxstring& target, bool failIfExists) {
+    return copy_file(source, target, failIfExists) && delete_file(source);
+}
+
 bool delete_file(const kxstring& path) {
     const auto native = to_native(path);
     return native && DeleteFileW(native->c_str()) == TRUE;
