@@ -31,10 +31,14 @@ bool copy_bytes(const Descriptor& source, const Descriptor& target) {
     }
 }
 
-/// Fills the empty `target` and closes it. Permissions and time go along where the file system
-/// and the target's owner allow.
-bool fill_copy(const Descriptor& source, const struct stat& original, Descriptor& target) {
-    ::fchmod(target.Get(), original.st_mode & kPermissionBits);
+/// Fills the empty `target`, which has the mode `targetMode`, and closes it. Permissions and time
+/// go along where the file system and the target's owner allow.
+bool fill_copy(const Descriptor& source, const struct stat& original, Descriptor& target,
+               mode_t targetMode) {
+    const mode_t permissions = original.st_mode & kPermissionBits;
+    if (targetMode != (S_IFREG | permissions)) {
+        ::fchmod(target.Get(), permissions);
+    }
     if (!copy_bytes(source, target)) {
         return false;
     }
@@ -56,7 +60,7 @@ bool copy_over(const Descriptor& source, const struct stat& original, const Nati
         return fail(EACCES);
     }
     return target.Lock(true) && ::ftruncate(target.Get(), 0) == 0 &&
-           fill_copy(source, original, target);
+           fill_copy(source, original, target, old.st_mode);
 }
 
 bool copy(const NativePath& from, const NativePath& to, bool failIfExists) {
@@ -76,10 +80,13 @@ bool copy(const NativePath& from, const NativePath& to, bool failIfExists) {
         return errno == EEXIST && !failIfExists && copy_over(source, original, to);
     }
     // Until it is locked, another opener can take the new file for their own, or move it away.
-    if (!target.Lock(true) || ::access(to.c_str(), F_OK) != 0) {
+    // Some file systems count no links, so a count of 0 is only a reason to look.
+    struct stat made {};
+    if (!target.Lock(true) || ::fstat(target.Get(), &made) != 0 ||
+        (made.st_nlink == 0 && ::access(to.c_str(), F_OK) != 0)) {
         return false;
     }
-    if (fill_copy(source, original, target)) {
+    if (fill_copy(source, original, target, made.st_mode)) {
         return true;
     }
     const int error = errno;
