@@ -12,7 +12,7 @@ packages_for() {
         library) echo cmake ninja-build g++ libboost-dev libboost-filesystem-dev ;;
         linux | sanitize) echo libgtest-dev libgmock-dev locales libbenchmark-dev libicu-dev ;;
         windows) echo g++-mingw-w64-x86-64-posix wine wine64 googletest ;;
-        lld) echo clang lld && packages_for windows ;;
+        lld) echo clang lld llvm && packages_for windows ;;
         clang) echo clang libomp-dev ;;
         lint) echo clang-format clang-tidy && packages_for clang && packages_for linux && packages_for windows ;;
     esac
