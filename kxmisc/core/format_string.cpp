@@ -11,7 +11,7 @@ kxstring text_or_empty(const Char* text) {
     return text == nullptr ? kxstring() : kxstring(text);
 }
 
-/// A text that is written whole or throws: by itself, a stream swallows std::bad_alloc.
+/// A text whose writing lets std::bad_alloc out, which a stream would swallow.
 struct Argument {
     kxstring text;
 };

@@ -107,7 +107,7 @@ std::optional<kxstring> real_path(const kxstring& path) {
     });
     const kxstring spelled = verbatim(without_closing_separators(path));
     // Some volumes have no final paths, and Wine's lose the dot that ends a name.
-    const bool idsTell = have_same_id(path, path);
+    const bool idsTell = have_same_id(path, path);  // Not if each open gets a new one, or none.
     const bool isRight =
         resolved && (idsTell ? have_same_id(path, *resolved) : has_only_plain_names(spelled));
     return isRight ? *resolved : spelled;
