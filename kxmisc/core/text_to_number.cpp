@@ -88,7 +88,8 @@ Short read_short(const kxstring& text) {
 }
 
 /// `wcstod` for at most `kShownOfReal` characters. MinGW's rounds twice and so can miss the nearest
-/// value. Its `strtod` does not, and reads the number again if that has a single-byte form.
+/// value by one step. Its `strtod` reads the number again if that has a single-byte form, but is
+/// trusted only for that step: it is far off for some ties between subnormals.
 double nearest_double(const wchar_t* text, wchar_t** end) {
     const double rough = std::wcstod(text, end);
     std::array<char, detail::kShownOfReal + 1> narrow;
@@ -98,7 +99,7 @@ double nearest_double(const wchar_t* text, wchar_t** end) {
     *last = '\0';
     char* stop = nullptr;
     const double nearest = std::strtod(narrow.data(), &stop);
-    return stop == last && !std::isnan(rough) ? nearest : rough;
+    return stop == last && std::nextafter(rough, nearest) == nearest ? nearest : rough;
 }
 
 template <class Real>
