@@ -117,7 +117,7 @@ std::set<platform::FileId> folders_deleted_with(const kxstring& root) {
     return ids;
 }
 
-/// Nothing when the target cannot be examined, or when the way to `source` runs within it.
+/// Nothing when the target cannot be examined, or when `source` or the way to it lies within it.
 std::optional<OldTarget> find_replaceable(const kxstring& target, const kxstring& source) {
     const auto entry = entry_path(target);
     const auto folder = platform::real_path(target);
@@ -125,7 +125,8 @@ std::optional<OldTarget> find_replaceable(const kxstring& target, const kxstring
     const kxstring way = as_folder(source);
     const std::size_t firstLevel = way.find(L'\\', prefix_length(way)) + 1;
     const std::size_t start = std::max(firstLevel, length_through_last_climb(way));
-    if (!entry || !folder ||
+    // On Windows the way may end elsewhere than the source: "D:\" is not "D:", nor "a \" "a ".
+    if (!entry || !folder || detail::lies_within(source, *folder) ||
         detail::passes_through(way, start == 0 ? way.size() : start, *folder)) {
         return std::nullopt;
     }

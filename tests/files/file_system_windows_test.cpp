@@ -68,6 +68,16 @@ TEST_P(UselessFileIds, ACopyDoesNotDeleteItsSource) {
     }
 }
 
+TEST_P(UselessFileIds, ACopyDoesNotDeleteASourceThatAClosingSeparatorWouldChange) {
+    const kxstring target = root + L"target";
+    for (const kxstring& source : {root.substr(0, 2), target + L" "}) {
+        write(target + L"/file", "kept");
+        std::filesystem::current_path(target.c_str());
+        EXPECT_FALSE(Fs::CopyFolder(source, target, false)) << source.ToUTF8();
+        EXPECT_THAT(tree(target), ElementsAre("file=kept")) << source.ToUTF8();
+    }
+}
+
 TEST_P(UselessFileIds, ACopyReplacesItsTargetAlsoInsideTheSource) {
     write(L"source/sub/file", "1");
     for (const wchar_t* target : {L"sour", L"source/backup"}) {
