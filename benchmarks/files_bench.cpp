@@ -111,7 +111,7 @@ void add_file_cases() {
             iterating_by([](const struct stat& status) { return status.st_ctime; }), 1.5);
     compare("copy a folder",
             after(remove_copy, [] { return kxFileSystem::CopyFolder(tree(), copy(), true); }),
-            "std::filesystem::copy", after(remove_copy, copy_with_std), 1.3);
+            "std::filesystem::copy", after(remove_copy, copy_with_std), 1.4);
     compare("delete a folder", after(make_copy, [] { return kxFileSystem::DeleteFolder(copy()); }),
             "std::filesystem::remove_all",
             after(make_copy, [] { return fs::remove_all(copy()) > kFiles; }), 1.3);

@@ -46,7 +46,10 @@ CFile open_guarded(const kxstring& path, std::wstring_view mode) {
     }
     if (S_ISREG(status.st_mode)) {
         const bool truncates = mode.front() == L'w';
-        if (!descriptor.Lock(writes) || (truncates && ::ftruncate(descriptor.Get(), 0) != 0)) {
+        // A reader loses nothing when its file is moved or replaced meanwhile.
+        const bool locked =
+            writes ? descriptor.LockAt(*native, true).has_value() : descriptor.Lock(false);
+        if (!locked || (truncates && ::ftruncate(descriptor.Get(), 0) != 0)) {
             return nullptr;
         }
     }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 namespace misc::platform {
@@ -17,6 +18,10 @@ namespace misc::platform {
 /// Windows has a read-only attribute, which binds every user. This is its counterpart.
 constexpr bool is_read_only(mode_t mode) {
     return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+constexpr bool is_same_file(const struct stat& first, const struct stat& second) {
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 /// Writes until everything is written or the system refuses.
@@ -65,6 +70,25 @@ public:
         }
         return ::flock(number, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0 ||
                errno != EWOULDBLOCK;
+    }
+
+    /// `Lock` for an opener who will write the file or delete `path`. Such a lock counts only if
+    /// the path still leads to the locked file: until it is taken, a rival can move the file away.
+    /// Answers the file's status under the lock.
+    std::optional<struct stat> LockAt(const NativePath& path, bool exclusive) const {
+        // The link count cannot tell: the file may have a second name, and NFS gives a hidden one
+        // to a file that is deleted while open.
+        struct stat locked {};
+        struct stat named {};
+        if (!Lock(exclusive) || ::fstat(number, &locked) != 0 ||
+            ::stat(path.c_str(), &named) != 0) {
+            return std::nullopt;
+        }
+        if (!is_same_file(locked, named)) {
+            errno = EWOULDBLOCK;
+            return std::nullopt;
+        }
+        return locked;
     }
 
 private:

@@ -53,13 +53,13 @@ bool copy_over(const Descriptor& source, const struct stat& original, const Nati
     if (!target || ::fstat(target.Get(), &old) != 0) {
         return false;
     }
-    if (!S_ISREG(old.st_mode) || (old.st_dev == original.st_dev && old.st_ino == original.st_ino)) {
+    if (!S_ISREG(old.st_mode) || is_same_file(old, original)) {
         return fail(EINVAL);
     }
     if (is_read_only(old.st_mode)) {
         return fail(EACCES);
     }
-    return target.Lock(true) && ::ftruncate(target.Get(), 0) == 0 &&
+    return target.LockAt(path, true) && ::ftruncate(target.Get(), 0) == 0 &&
            fill_copy(source, original, target, old.st_mode);
 }
 
@@ -79,14 +79,15 @@ bool copy(const NativePath& from, const NativePath& to, bool failIfExists) {
     if (!target) {
         return errno == EEXIST && !failIfExists && copy_over(source, original, to);
     }
-    // Until it is locked, another opener can take the new file for their own, or move it away.
-    // Some file systems count no links, so a count of 0 is only a reason to look.
-    struct stat made {};
-    if (!target.Lock(true) || ::fstat(target.Get(), &made) != 0 ||
-        (made.st_nlink == 0 && ::access(to.c_str(), F_OK) != 0)) {
+    // Until it is locked, another opener can take the new file for their own. Then it stays.
+    const auto made = target.LockAt(to, true);
+    if (!made) {
         return false;
     }
-    if (fill_copy(source, original, target, made.st_mode)) {
+    if (made->st_size != 0) {
+        return fail(EEXIST);
+    }
+    if (fill_copy(source, original, target, made->st_mode)) {
         return true;
     }
     const int error = errno;
@@ -129,7 +130,7 @@ bool move_file(const kxstring& source, const kxstring& target, bool failIfExists
         return false;
     }
     const Descriptor held(*from, O_RDONLY);  // No writer may begin between the two steps.
-    return held && held.Lock(false) && copy_file(source, target, failIfExists) &&
+    return held && held.LockAt(*from, false) && copy_file(source, target, failIfExists) &&
            delete_file(source);
 }
 
@@ -156,7 +157,9 @@ bool rename_file(const kxstring& oldPath, const kxstring& newPath) {
         return true;
     }
     if (errno == EXDEV) {
-        return copy(*from, *to, true) && drop_old_name(*from, *to);
+        const Descriptor held(*from, O_RDONLY);  // As in `move_file`.
+        return held && held.LockAt(*from, false) && copy(*from, *to, true) &&
+               drop_old_name(*from, *to);
     }
     return (errno == EINVAL || errno == ENOSYS) && rename_carefully(*from, *to);
 }

@@ -6,6 +6,7 @@
 #include <kxmisc/streams/text_file_stream.h>
 
 #include "support/linux_only.h"
+#include "support/rival.h"
 #include "support/scratch_folder.h"
 
 #include <fcntl.h>
@@ -22,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Fs = misc::kxFileSystem;
+using test::Rival;
 using testing::ElementsAre;
 using LinuxFiles = test::ScratchFolder;
 
@@ -122,6 +124,61 @@ TEST_F(LinuxFiles, ANewCopyIsLockedWhileItIsWritten) {
     const SmallDisk disk([](int) { wasLocked = Fs::IsFileLocked(L"target"); });
     Fs::CopyFile(L"source", L"target", true);
     EXPECT_TRUE(wasLocked);
+}
+
+TEST_F(LinuxFiles, ACopyDoesNotFillATargetThatWasMovedAwayBeforeItsLock) {
+    write(L"source", "data");
+    for (const std::string kind : {"new", "existing", "linked"}) {
+        if (kind != "new") {
+            write(kind);
+        }
+        const Rival rival(Rival::Call::flock, 1, [&] {
+            if (kind == "linked") {
+                fs::create_hard_link(kind, "second name");
+            }
+            EXPECT_TRUE(Fs::MoveFile(kind, L"away", false));
+            write(kind);
+        });
+        EXPECT_FALSE(Fs::CopyFile(L"source", kind, false)) << kind;
+    }
+}
+
+TEST_F(LinuxFiles, ACopyDoesNotMixWithWhatWasWrittenToItsNewTargetBeforeItsLock) {
+    write(L"source", "data");
+    const Rival rival(Rival::Call::flock, 1, [] { write(L"target", "the rival's text"); });
+    EXPECT_FALSE(Fs::CopyFile(L"source", L"target", true));
+    EXPECT_EQ(read(L"target"), "the rival's text");
+}
+
+TEST_F(LinuxFiles, AFileThatWasMovedAwayBeforeItsLockIsReadButNotWritten) {
+    for (const auto mode : {std::ios::out, std::ios::out | std::ios::app, std::ios::in}) {
+        write(L"file");
+        const Rival rival(Rival::Call::flock, 0, [] { Fs::MoveFile(L"file", L"away", false); });
+        w_basic_filebuf<wchar_t> buffer;
+        EXPECT_EQ(buffer.open(L"file", mode) != nullptr, mode == std::ios::in) << mode;
+    }
+}
+
+TEST_F(LinuxFiles, AMoveHoldsTheFileThatItWillDelete) {
+    const kxstring far = Fs::GetUniqueFileName(L"/dev/shm", L"", L"kxmisc");
+    for (const bool renames : {false, true}) {
+        const auto move = [&] {
+            return renames ? Fs::RenameFile(L"file", far) : Fs::MoveFile(L"file", far, true);
+        };
+        write(L"file");
+        {
+            const Rival rival(Rival::Call::flock, 0, [] {
+                Fs::MoveFile(L"file", L"away", false);
+                write(L"file", "another");
+            });
+            EXPECT_FALSE(move()) << renames;
+        }
+        Fs::DeleteFile(far);
+        write(L"file");
+        const Rival rival(Rival::Call::unlink, 0,
+                          [&] { EXPECT_TRUE(Fs::IsFileLocked(L"file")) << renames; });
+        EXPECT_TRUE(move() && Fs::DeleteFile(far)) << renames;
+    }
 }
 
 TEST_F(LinuxFiles, RenamesToAnotherVolume) {
