@@ -87,11 +87,13 @@ public:
 
     /// Copies the contents, the permissions and the modification time.
     /// A file is never copied onto itself, under any spelling or link, and never from or onto a
-    /// file that a text stream is writing.
+    /// file that a text stream is writing. On Linux, a rival that opens or tests a new target in
+    /// the instant before it is locked can make the copy answer false, and leave an empty file.
     static bool CopyFile(const kxstring& source, const kxstring& target, bool failIfExists);
 
     /// `CopyFile`, and when that succeeds, `DeleteFile` of the source. When only the second step
-    /// fails, both files stay.
+    /// fails, both files stay. The two steps are not atomic: moves that cross, a to b while b to a
+    /// and both overwriting, can lose the contents.
     static bool MoveFile(const kxstring& source, const kxstring& target, bool failIfExists);
 
     static bool DeleteFile(const kxstring& path);
@@ -134,7 +136,8 @@ public:
     ///
     /// Nothing is changed, and the answer is false, when a folder of the source cannot be listed,
     /// when the source lies in the target, and when a link in it ends in the target or nowhere.
-    /// On Linux a pipe or socket in the source fails the copy only after the old target is gone.
+    /// A link in the source that only passes through a link in the old target fails the copy after
+    /// that target is gone. On Linux so does a pipe or socket in the source.
     static bool CopyFolder(const kxstring& source, const kxstring& target, bool failIfExists);
 
     /// Deletes the folder with all that it holds: the files first, in the order of their paths.
